@@ -1,0 +1,62 @@
+#include "cli/ConsoleDialogs.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace kestrove {
+namespace {
+
+void printLines(std::ostream& out, std::string_view text) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find('\r', start);
+        out << text.substr(start, end == std::string_view::npos ? end : end - start) << '\n';
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    out.flush();
+}
+
+}  // namespace
+
+std::string fileNameOnly(const std::string& proposedName) {
+    std::size_t separator = proposedName.find_last_of("/\\:");
+    std::string name =
+        separator == std::string::npos ? proposedName : proposedName.substr(separator + 1);
+    if (name == "." || name == "..") return {};
+    return name;
+}
+
+ConsoleDialogs::ConsoleDialogs(std::ostream& errors, std::filesystem::path folder,
+                               std::optional<std::filesystem::path> output, bool overwriteMapping)
+    : errors_(errors),
+      folder_(std::move(folder)),
+      output_(std::move(output)),
+      overwriteMapping_(overwriteMapping) {}
+
+void ConsoleDialogs::showMessage(const std::string& text) { printLines(errors_, text); }
+
+bool ConsoleDialogs::askYesNo(const std::string& text) {
+    printLines(errors_, text);
+    printLines(errors_, overwriteMapping_ ? "Yes" : "No");
+    return overwriteMapping_;
+}
+
+std::optional<std::filesystem::path> ConsoleDialogs::chooseSaveFile(
+    const std::string& proposedName) {
+    if (output_) return output_;
+    std::string name = fileNameOnly(proposedName);
+    if (name.empty()) {
+        showError(KestroveError(folder_ / proposedName,
+                                "the master file proposes no usable output name; name one with -o"));
+        return std::nullopt;
+    }
+    return folder_ / name;
+}
+
+void ConsoleDialogs::showError(const KestroveError& error) {
+    anyError_ = true;
+    printLines(errors_, error.what());
+}
+
+}  // namespace kestrove

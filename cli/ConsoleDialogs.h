@@ -1,0 +1,38 @@
+// The dialogs answered on the console: messages to standard error one line per line, the
+// question answered by a flag, the save dialog by -o or the proposed name in the folder.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/Dialogs.h"
+
+namespace kestrove {
+
+class ConsoleDialogs : public Dialogs {
+public:
+    ConsoleDialogs(std::ostream& errors, std::filesystem::path folder,
+                   std::optional<std::filesystem::path> output, bool overwriteMapping);
+
+    void showMessage(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    std::optional<std::filesystem::path> chooseSaveFile(const std::string& proposedName) override;
+    void showError(const KestroveError& error) override;
+
+    bool anyError() const { return anyError_; }
+
+private:
+    std::ostream& errors_;
+    std::filesystem::path folder_;
+    std::optional<std::filesystem::path> output_;
+    bool overwriteMapping_;
+    bool anyError_ = false;
+};
+
+// The last component of a name the master file proposes, so that no header can send the
+// output outside the folder; empty when nothing usable is left.
+std::string fileNameOnly(const std::string& proposedName);
+
+}  // namespace kestrove

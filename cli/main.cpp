@@ -1,0 +1,102 @@
+// kestrove-cli: a program start followed by OK, without windows.
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "cli/ConsoleDialogs.h"
+#include "cli/Listing.h"
+#include "engine/OutputFormats.h"
+#include "engine/RunSequence.h"
+#include "engine/StartUp.h"
+#include "engine/TextUtil.h"
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+// A number 0-4 or a format keyword in any case; "TNP" names the default format.
+std::optional<int> parseFormat(const std::string& text) {
+    int number = 0;
+    if (kestrove::parseInteger(text, number) && text.find(' ') == std::string::npos) {
+        if (number >= 0 && number < static_cast<int>(kestrove::kOutputFormats.size()))
+            return number;
+        return std::nullopt;
+    }
+    if (kestrove::equalsIgnoreCase(text, "TNP")) return 0;
+    for (const kestrove::OutputFormatEntry& format : kestrove::kOutputFormats) {
+        if (!format.Keyword.empty() && kestrove::equalsIgnoreCase(text, format.Keyword))
+            return format.Id;
+    }
+    return std::nullopt;
+}
+
+struct Arguments {
+    std::string folder = ".";
+    std::string format;
+    std::string output;
+    bool list = false;
+    bool saveSettings = false;
+    bool overwriteMapping = false;
+};
+
+int run(const Arguments& arguments, int format) {
+    std::filesystem::path folder(arguments.folder);
+    std::optional<std::filesystem::path> output;
+    if (!arguments.output.empty()) output = std::filesystem::path(arguments.output);
+    kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
+    kestrove::SelectionModel model;
+    if (!kestrove::LoadChoices(model, folder, dialogs)) return kFailure;
+    if (arguments.list) {
+        kestrove::writeListing(std::cout, model);
+        return kSuccess;
+    }
+    if (format >= 0) model.options.OutputFormat = format;
+    kestrove::RunResult result = kestrove::DoIt(model, folder, dialogs, arguments.saveSettings);
+    return result == kestrove::RunResult::Written && !dialogs.anyError() ? kSuccess : kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Writes a filtered UK airspace file from KestroveDataSource.sua and the saved "
+                 "choices in Kestrove.ini, as the window's OK would.",
+                 "kestrove-cli"};
+    Arguments arguments;
+    app.add_option("-C", arguments.folder,
+                   "Working folder holding KestroveDataSource.sua and the .ini files")
+        ->option_text("DIR");
+    app.add_option("-f", arguments.format,
+                   "Output format: 0-4 or TNP, TNPGII, TNPSYM, OAIR, OAIRC (any case)")
+        ->option_text("FORMAT");
+    app.add_option("-o", arguments.output, "Output file (default: the name the header proposes)")
+        ->option_text("FILE");
+    app.add_flag("--list", arguments.list, "List the caption, options and groups; write nothing");
+    app.add_flag("--save-settings", arguments.saveSettings, "Rewrite Kestrove.ini, as OK does");
+    app.add_flag("--overwrite-mapping", arguments.overwriteMapping,
+                 "Answer Yes when asked to overwrite a faulty OAMapping.ini");
+    app.set_version_flag("--version", std::string("kestrove-cli ") + KESTROVE_VERSION);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        int code = app.exit(error);
+        return code == 0 ? kSuccess : kUsageError;
+    }
+    int format = -1;
+    if (!arguments.format.empty()) {
+        std::optional<int> parsed = parseFormat(arguments.format);
+        if (!parsed) {
+            std::cerr << "-f: unknown output format '" << arguments.format
+                      << "' (0-4, TNP, TNPGII, TNPSYM, OAIR or OAIRC)\n";
+            return kUsageError;
+        }
+        format = *parsed;
+    }
+    return run(arguments, format);
+}

@@ -1,0 +1,30 @@
+// What the core asks of whoever stands in front of it: the window shows real dialogs, the
+// batch front end answers on the console, the tests record. Texts are bytes in the ANSI code
+// page; a text of several lines separates them with CR.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/KestroveError.h"
+
+namespace kestrove {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A plain message box with an OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    // The error-type question with Yes and No; true for Yes.
+    virtual bool askYesNo(const std::string& text) = 0;
+    // The save-file dialog with proposedName filled in, asking before overwriting;
+    // nothing when the user cancels.
+    virtual std::optional<std::filesystem::path> chooseSaveFile(
+        const std::string& proposedName) = 0;
+    // A file or conversion error that stopped the action in progress.
+    virtual void showError(const KestroveError& error) = 0;
+};
+
+}  // namespace kestrove

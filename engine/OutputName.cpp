@@ -1,0 +1,28 @@
+#include "engine/OutputName.h"
+
+#include "engine/TextUtil.h"
+
+namespace kestrove {
+
+std::string changeExtension(std::string_view name, std::string_view extension) {
+    std::size_t fileNameStart = name.find_last_of("/\\:");
+    fileNameStart = fileNameStart == std::string_view::npos ? 0 : fileNameStart + 1;
+    std::size_t dot = name.rfind('.');
+    std::size_t keep = (dot == std::string_view::npos || dot < fileNameStart) ? name.size() : dot;
+    return std::string(name.substr(0, keep)) + std::string(extension);
+}
+
+std::string proposedOutputName(std::string_view header, int outputFormat) {
+    std::string name(textFrom(header, 2));
+    switch (outputFormat) {
+        case 1:
+            return changeExtension(name, ".air");
+        case 3:
+        case 4:
+            return changeExtension(name, ".txt");
+        default:
+            return name;
+    }
+}
+
+}  // namespace kestrove

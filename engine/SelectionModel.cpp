@@ -1,0 +1,27 @@
+#include "engine/SelectionModel.h"
+
+#include <algorithm>
+
+namespace kestrove {
+
+void clearLists(SelectionModel& model) {
+    model.waveBoxes.clear();
+    model.loas.clear();
+    model.raas.clear();
+    model.GlidingClubs.clear();
+    model.waveBoxList.clear();
+    model.loaList.clear();
+    model.raaList.clear();
+    model.homeClubChoice.clear();
+    model.homeClubChoice.items.push_back(kNoHomeClub);
+    model.homeClubChoice.selected = 0;
+}
+
+void takeListStates(SelectionModel& model) {
+    std::size_t loaCount = std::min(model.loas.size(), model.loaList.size());
+    for (std::size_t i = 0; i < loaCount; ++i) model.loas[i].Enabled = model.loaList.item(i).checked;
+    std::size_t raaCount = std::min(model.raas.size(), model.raaList.size());
+    for (std::size_t i = 0; i < raaCount; ++i) model.raas[i].Enabled = model.raaList.item(i).checked;
+}
+
+}  // namespace kestrove

@@ -1,0 +1,38 @@
+// Everything the program knows about the user's choices: options, entry lists, gliding
+// clubs, and the window's lists and caption as the scan leaves them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ListModels.h"
+#include "engine/SelectionOptions.h"
+
+namespace kestrove {
+
+inline constexpr const char* kNoHomeClub = "<None Selected>";
+inline constexpr const char* kBoundaryItemSuffix = " Boundary";
+inline constexpr const char* kCaptionPrefix = "UK Kestrove ";
+
+struct SelectionModel {
+    SelectionOptions options;
+    std::vector<WaveBoxEntry> waveBoxes;
+    std::vector<LoAEntry> loas;
+    std::vector<RAAEntry> raas;
+    std::vector<std::string> GlidingClubs;
+
+    CheckListModel waveBoxList;  // two items per wave box: name, then its boundary slices
+    CheckListModel loaList;
+    CheckListModel raaList;
+    ChoiceModel homeClubChoice;  // "<None Selected>", then one item per club
+    std::string caption = "UK Kestrove";
+};
+
+// Empties the entry lists, their window lists and the clubs, leaving the home club choice
+// with its single "<None Selected>" item selected, as a scan expects to find them.
+void clearLists(SelectionModel& model);
+
+// The LoA and radio advisory selections live in their lists until OK takes them over.
+void takeListStates(SelectionModel& model);
+
+}  // namespace kestrove

@@ -1,0 +1,16 @@
+// The part of start-up that touches no window: defaults, saved settings, the scan.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Dialogs.h"
+#include "engine/SelectionModel.h"
+
+namespace kestrove {
+
+// Puts the options to their defaults, reads the settings file when there is one, and scans
+// the master file with the saved names. A file error is shown and ends the loading there:
+// the options and lists stay as far as they got. False after an error.
+bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs);
+
+}  // namespace kestrove

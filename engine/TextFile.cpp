@@ -1,0 +1,150 @@
+#include "engine/TextFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include "engine/KestroveError.h"
+
+namespace kestrove {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+long long writeLimitForTesting = -1;
+
+std::string platformMessage(int error) { return std::generic_category().message(error); }
+
+// A name beside the target that no other writer is using.
+std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
+    std::random_device seed;
+    std::filesystem::path name = target;
+    name += ".tmp" + std::to_string(seed() % 1000000);
+    return name;
+}
+
+}  // namespace
+
+void setWriteLimitForTesting(long long bytes) { writeLimitForTesting = bytes; }
+
+TextReader::TextReader(std::filesystem::path path) : path_(std::move(path)) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path_, error))
+        throw KestroveError(path_, platformMessage(EISDIR));
+    file_ = std::fopen(path_.string().c_str(), "rb");
+    if (file_ == nullptr) throw KestroveError(path_, platformMessage(errno));
+    buffer_.resize(kBufferSize);
+}
+
+TextReader::~TextReader() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+bool TextReader::fill() {
+    end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    position_ = 0;
+    if (end_ == 0 && std::ferror(file_))
+        throw KestroveError(path_, lineNumber_ + 1, platformMessage(errno));
+    return end_ > 0;
+}
+
+bool TextReader::readLine(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (position_ == end_ && !fill()) break;
+        if (skipLineFeed_) {
+            skipLineFeed_ = false;
+            if (buffer_[position_] == '\n') {
+                ++position_;
+                continue;
+            }
+        }
+        any = true;
+        const char* start = buffer_.data() + position_;
+        const char* stop = buffer_.data() + end_;
+        const char* cursor = start;
+        while (cursor != stop && *cursor != '\n' && *cursor != '\r') ++cursor;
+        line.append(start, cursor);
+        position_ += static_cast<std::size_t>(cursor - start);
+        if (cursor != stop) {
+            skipLineFeed_ = (*cursor == '\r');
+            ++position_;
+            ++lineNumber_;
+            return true;
+        }
+    }
+    if (!any) return false;
+    ++lineNumber_;
+    return true;
+}
+
+TextWriter::TextWriter(std::filesystem::path target)
+    : target_(std::move(target)), temporary_(temporaryBeside(target_)) {
+    std::error_code error;
+    if (std::filesystem::is_directory(target_, error))
+        throw KestroveError(target_, platformMessage(EISDIR));
+    file_ = std::fopen(temporary_.string().c_str(), "wbx");
+    if (file_ == nullptr) throw KestroveError(target_, platformMessage(errno));
+    buffer_.reserve(kBufferSize);
+}
+
+TextWriter::~TextWriter() { discard(); }
+
+void TextWriter::writeLine(std::string_view line) {
+    put(line);
+    put("\r\n");
+}
+
+void TextWriter::put(std::string_view bytes) {
+    if (file_ == nullptr) fail(platformMessage(EBADF));
+    if (buffer_.size() + bytes.size() > kBufferSize) flushBuffer();
+    if (bytes.size() >= kBufferSize) {
+        buffer_.assign(bytes);
+        flushBuffer();
+    } else {
+        buffer_.append(bytes);
+    }
+}
+
+void TextWriter::flushBuffer() {
+    if (buffer_.empty()) return;
+    if (writeLimitForTesting >= 0) {
+        if (static_cast<long long>(buffer_.size()) > writeLimitForTesting)
+            fail(platformMessage(ENOSPC));
+        writeLimitForTesting -= static_cast<long long>(buffer_.size());
+    }
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+        fail(platformMessage(errno));
+    buffer_.clear();
+}
+
+void TextWriter::commit() {
+    flushBuffer();
+    std::FILE* file = file_;
+    file_ = nullptr;
+    if (std::fclose(file) != 0) fail(platformMessage(errno));
+    std::error_code error;
+    std::filesystem::rename(temporary_, target_, error);
+    if (error) fail(error.message());
+    temporary_.clear();
+}
+
+void TextWriter::fail(const std::string& detail) {
+    discard();
+    throw KestroveError(target_, detail);
+}
+
+void TextWriter::discard() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    if (!temporary_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary_, ignored);
+        temporary_.clear();
+    }
+}
+
+}  // namespace kestrove

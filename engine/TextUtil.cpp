@@ -1,0 +1,57 @@
+#include "engine/TextUtil.h"
+
+#include <charconv>
+#include <limits>
+
+namespace kestrove {
+namespace {
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool beginsWith(std::string_view line, std::string_view text) {
+    return line.size() >= text.size() && sameIgnoringCase(line.substr(0, text.size()), text);
+}
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && sameIgnoringCase(a, b);
+}
+
+std::string_view textFrom(std::string_view line, std::size_t column, std::size_t maxLength) {
+    if (column == 0 || column > line.size()) return {};
+    return line.substr(column - 1, maxLength);
+}
+
+std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
+    if (last < first) return {};
+    return textFrom(line, first, last - first + 1);
+}
+
+bool parseInteger(std::string_view text, int& value) {
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    std::string_view number = text.substr(start);
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    if (number.empty() || number.front() == '+') return false;
+    long long parsed = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    if (error != std::errc() || end != number.data() + number.size()) return false;
+    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+std::string notAnIntegerMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+}  // namespace kestrove

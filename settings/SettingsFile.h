@@ -1,0 +1,19 @@
+// The settings file: the user's choices carried from one run to the next. It looks like an
+// INI file but is read as a plain list of lines; entry names are collected for the scan.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/SelectionModel.h"
+
+namespace kestrove {
+
+// Applies what the file holds to options and collects the other lines in savedLines.
+// A number that cannot be read stops the reading with an error naming file and line.
+void LoadSettings(const std::filesystem::path& file, SelectionOptions& options,
+                  SavedLines& savedLines);
+
+// Rewrites the file from the options and entries; HomeClub must hold the chosen club.
+void SaveSettings(const std::filesystem::path& file, const SelectionModel& model);
+
+}  // namespace kestrove

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include "TestSupport.h"
+
+namespace kestrove::testing {
+namespace {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliResult runCli(const std::string& arguments, const ScratchFolder& scratch) {
+    std::string command = std::string("'") + KESTROVE_CLI + "' " + arguments + " >'" +
+                          (scratch / "stdout").string() + "' 2>'" + (scratch / "stderr").string() +
+                          "' </dev/null";
+    int raw = std::system(command.c_str());
+    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(scratch / "stdout"),
+                     readBytes(scratch / "stderr")};
+    std::filesystem::remove(scratch / "stdout");
+    std::filesystem::remove(scratch / "stderr");
+    return result;
+}
+
+// A working folder with the worked example's master file and settings.
+struct CliFolder {
+    ScratchFolder folder;
+    CliFolder() {
+        for (const char* name : {"KestroveDataSource.sua", "Kestrove.ini"})
+            std::filesystem::copy_file(fixturePath("worked-example") / name, folder / name);
+    }
+    CliResult run(const std::string& arguments) {
+        return runCli("-C '" + folder.path().string() + "' " + arguments, folder);
+    }
+};
+
+TEST(Cli, ListsCaptionOptionsAndGroups) {
+    CliFolder work;
+    CliResult result = work.run("--list");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "caption\tUK Kestrove KED_0125\n"
+              "option\tOutputFormat\t0\noption\tIncHIRTAs\t0\noption\tIncRTMs\t0\n"
+              "option\tIncGVSs\t0\noption\tIncMATZs\t1\noption\tMicrolight\t2\n"
+              "option\tUnlicenced\t2\noption\tATZasD\t0\noption\tILSMode\t0\n"
+              "option\tExcludeGC\t0\noption\tHomeClub\t\noption\tHomeClubIndex\t0\n"
+              "option\tExcludeAbove\t0\noption\tOmitNorthIndex\t0\noption\tOmitSouthIndex\t8\n"
+              "wavebox\tBRAVO\t1\t0\t6\t10\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_FALSE(std::filesystem::exists(work.folder / "WORKED_0125.sua"));
+}
+
+TEST(Cli, WritesTheTnpFormatsUnderTheProposedNameOrTheNamedFile) {
+    const struct {
+        const char* format;
+        const char* written;
+        const char* expected;
+    } cases[] = {
+        {"0", "WORKED_0125.sua", "expected-format0.sua"},
+        {"tnpgii", "WORKED_0125.air", "expected-format1.air"},
+        {"TNP", "WORKED_0125.sua", "expected-format0.sua"},
+        {"1", "WORKED_0125.air", "expected-format1.air"},
+    };
+    for (const auto& c : cases) {
+        CliFolder work;
+        std::string before = readBytes(work.folder / "Kestrove.ini");
+        CliResult result = work.run(std::string("-f ") + c.format);
+        EXPECT_EQ(result.status, 0) << c.format << ": " << result.err;
+        EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example") / c.expected),
+                              readBytes(work.folder / c.written)))
+            << c.format;
+        EXPECT_EQ(readBytes(work.folder / "Kestrove.ini"), before) << "settings kept";
+    }
+    CliFolder work;
+    CliResult result = work.run("-f TNPSYM -o '" + (work.folder / "mine.sua").string() + "'");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example/expected-format0.sua")),
+                          readBytes(work.folder / "mine.sua")));
+}
+
+TEST(Cli, SaveSettingsRewritesTheSettingsFile) {
+    CliFolder work;
+    writeBytes(work.folder / "Kestrove.ini", crlf({"BRAVOM", "HIRTAs", "junk"}));
+    CliResult result = work.run("--save-settings -f 2");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(readBytes(work.folder / "Kestrove.ini"),
+              crlf({"[GENERALSection]", "HIRTAs", "MICRO=2", "NONATZ=2", "[WAVEBOXSection]",
+                    "BRAVOM", "[LOASection]", "[RAAOmit]", "[SpacialSection]",
+                    "[GlidingSection]", "[OUTPUTSection]", "TNPSYM"}));
+}
+
+TEST(Cli, ExitStatusTellsUsageErrorsFromFileErrors) {
+    const struct {
+        const char* arguments;
+        int status;
+        const char* errorText;
+    } cases[] = {
+        {"-f 7", 2, "unknown output format '7'"},
+        {"-f oair2", 2, "unknown output format"},
+        {"--bogus", 2, "bogus"},
+        {"-C /nonexistent-kestrove-folder", 1,
+         "/nonexistent-kestrove-folder/KestroveDataSource.sua: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder scratch;
+        CliResult result = runCli(c.arguments, scratch);
+        EXPECT_EQ(result.status, c.status) << c.arguments;
+        EXPECT_NE(result.err.find(c.errorText), std::string::npos)
+            << c.arguments << ": " << result.err;
+    }
+    ScratchFolder scratch;
+    EXPECT_EQ(runCli("--version", scratch).out, "kestrove-cli " KESTROVE_VERSION "\n");
+    EXPECT_EQ(runCli("--help", scratch).status, 0);
+}
+
+TEST(Cli, NeverWritesOutsideTheFolderOnTheHeadersSay) {
+    const char* headers[] = {"*../escaped.sua", "*sub/dir/inside.sua", "*..\\win.sua"};
+    const char* written[] = {"escaped.sua", "inside.sua", "win.sua"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ScratchFolder outer;
+        std::filesystem::create_directory(outer / "work");
+        writeBytes(outer / "work" / "KestroveDataSource.sua",
+                   crlf({headers[i], "TITLE=A", "END"}));
+        CliResult result = runCli("-C '" + (outer / "work").string() + "'", outer);
+        EXPECT_EQ(result.status, 0) << headers[i] << ": " << result.err;
+        EXPECT_EQ(readBytes(outer / "work" / written[i]), crlf({"TITLE=A", "END"})) << headers[i];
+        EXPECT_FALSE(std::filesystem::exists(outer / "escaped.sua"));
+    }
+    ScratchFolder outer;
+    writeBytes(outer / "KestroveDataSource.sua", crlf({"*..", "END"}));
+    CliResult result = runCli("-C '" + outer.path().string() + "'", outer);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("no usable output name"), std::string::npos) << result.err;
+}
+
+TEST(Cli, MessagesGoToStandardErrorOneLinePerLine) {
+    CliFolder work;
+    writeBytes(work.folder / "KestroveDataSource.sua", crlf({"*NOEND.sua", "TITLE=A"}));
+    CliResult result = work.run("-f OAIR");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              (work.folder / "KestroveDataSource.sua").string() +
+                  " has no END line: it was read to its end.\n"
+                  "User OpenAir mapping file not found.\n"
+                  "Default mapping will be used and mapping file\n"
+                  "will be created for user customisation.\n");
+}
+
+}  // namespace
+}  // namespace kestrove::testing

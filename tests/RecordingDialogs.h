@@ -1,0 +1,56 @@
+// A Dialogs that records every call in order as text and answers from a script, so a test
+// can check what the user was shown and in which order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Dialogs.h"
+#include "engine/KestroveError.h"
+
+namespace kestrove {
+
+class RecordingDialogs : public Dialogs {
+  public:
+    // Recorded as "message: <text>", "question: <text>", "save: <proposed>", "error: <what>".
+    std::vector<std::string> calls;
+    // Answers for askYesNo and chooseSaveFile, taken from the front. A call with no answer
+    // left fails the test and answers No or Cancel.
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<std::filesystem::path>> saveAnswers;
+
+    void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
+
+    bool askYesNo(const std::string& text) override {
+        calls.push_back("question: " + text);
+        if (yesNoAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text;
+            return false;
+        }
+        bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::filesystem::path> chooseSaveFile(const std::string& proposedName) override {
+        calls.push_back("save: " + proposedName);
+        if (saveAnswers.empty()) {
+            ADD_FAILURE() << "unexpected save dialog for " << proposedName;
+            return std::nullopt;
+        }
+        std::optional<std::filesystem::path> answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
+    void showError(const KestroveError& error) override {
+        calls.push_back(std::string("error: ") + error.what());
+    }
+};
+
+}  // namespace kestrove

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "RecordingDialogs.h"
+#include "TestSupport.h"
+#include "engine/OutputName.h"
+#include "engine/RunSequence.h"
+#include "engine/StartUp.h"
+#include "engine/TextFile.h"
+
+namespace kestrove::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A working folder holding a copy of one fixture's input files.
+struct WorkingFolder {
+    ScratchFolder folder;
+    SelectionModel model;
+    RecordingDialogs dialogs;
+
+    explicit WorkingFolder(const std::string& fixture) {
+        for (const char* name : {"KestroveDataSource.sua", "Kestrove.ini"}) {
+            std::filesystem::path source = fixturePath(fixture) / name;
+            if (std::filesystem::exists(source))
+                std::filesystem::copy_file(source, folder / name);
+        }
+        EXPECT_TRUE(LoadChoices(model, folder.path(), dialogs));
+    }
+
+    RunResult runInto(int format, const std::filesystem::path& target) {
+        model.options.OutputFormat = format;
+        dialogs.saveAnswers.push_back(target);
+        return DoIt(model, folder.path(), dialogs);
+    }
+};
+
+TEST(RunSequence, WorkedExampleIsWrittenByteForByteInFormatsZeroAndOne) {
+    const struct {
+        int format;
+        const char* expected;
+        const char* proposed;
+    } cases[] = {{0, "expected-format0.sua", "save: WORKED_0125.sua"},
+                 {1, "expected-format1.air", "save: WORKED_0125.air"}};
+    for (const auto& c : cases) {
+        WorkingFolder work("worked-example");
+        ASSERT_EQ(work.runInto(c.format, work.folder / "out"), RunResult::Written);
+        EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example") / c.expected),
+                              readBytes(work.folder / "out")))
+            << "format " << c.format;
+        EXPECT_EQ(work.dialogs.calls, (Lines{c.proposed}));
+    }
+}
+
+TEST(RunSequence, ProposesTheHeaderNameWithTheFormatsExtension) {
+    const struct {
+        const char* header;
+        int format;
+        const char* proposed;
+    } cases[] = {
+        {"*UK_1226.sua", 0, "UK_1226.sua"},     {"*UK_1226.sua", 1, "UK_1226.air"},
+        {"*UK_1226.sua", 2, "UK_1226.sua"},     {"*UK_1226.sua", 3, "UK_1226.txt"},
+        {"*UK_1226.sua", 4, "UK_1226.txt"},     {"*UK_1226", 1, "UK_1226.air"},
+        {"*UK_1226", 4, "UK_1226.txt"},         {"*UK_1226", 0, "UK_1226"},
+        {"*v1.2\\UK_1226", 1, "v1.2\\UK_1226.air"}, {"*a.b.sua", 3, "a.b.txt"},
+        {"*", 1, ".air"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(proposedOutputName(c.header, c.format), c.proposed)
+            << c.header << " format " << c.format;
+}
+
+// Saves the settings before the save dialog, and a cancelled dialog writes no output.
+TEST(RunSequence, CancelledSaveDialogLeavesFreshSettingsAndNoOutput) {
+    WorkingFolder work("worked-example");
+    std::filesystem::remove(work.folder / "Kestrove.ini");
+    struct CheckingDialogs : RecordingDialogs {
+        std::filesystem::path settings;
+        bool settingsExisted = false;
+        std::optional<std::filesystem::path> chooseSaveFile(const std::string& name) override {
+            settingsExisted = std::filesystem::exists(settings);
+            calls.push_back("save: " + name);
+            return std::nullopt;
+        }
+    } dialogs;
+    dialogs.settings = work.folder / "Kestrove.ini";
+    EXPECT_EQ(DoIt(work.model, work.folder.path(), dialogs), RunResult::Cancelled);
+    EXPECT_TRUE(dialogs.settingsExisted);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+TEST(RunSequence, SelectionsAreTakenFromTheListsAtOkAndTheHomeClubByPosition) {
+    WorkingFolder work("worked-example");
+    work.model.waveBoxes[0].Enabled = false;
+    work.model.options.HomeClubIndex = 0;
+    ASSERT_EQ(work.runInto(0, work.folder / "out"), RunResult::Written);
+    EXPECT_EQ(readBytes(work.folder / "Kestrove.ini"),
+              crlf({"[GENERALSection]", "MICRO=2", "NONATZ=2", "[WAVEBOXSection]",
+                    "[LOASection]", "[RAAOmit]", "[SpacialSection]", "[GlidingSection]",
+                    "[OUTPUTSection]"}));
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(WorkingFolder&)> breakIt;
+    const char* errorText;
+};
+
+TEST(RunSequence, AFailedRunShowsTheErrorAndLeavesTheExistingOutputAsItWas) {
+    const FailureCase cases[] = {
+        {"a write fails part-way",
+         [](WorkingFolder&) { setWriteLimitForTesting(150); }, "No space left on device"},
+        {"a LIMIT line that is not a number",
+         [](WorkingFolder& w) {
+             writeBytes(w.folder / "KestroveDataSource.sua",
+                        crlf({"*X.sua", "TITLE=A", "#FILTERTAG LIMIT 0x500 N524500 N520000",
+                              "END"}));
+         },
+         "line 3: '0x500' is not a valid integer value"},
+        {"the master file has gone",
+         [](WorkingFolder& w) { std::filesystem::remove(w.folder / "KestroveDataSource.sua"); },
+         "KestroveDataSource.sua: No such file or directory"},
+        {"the output path is a folder",
+         [](WorkingFolder& w) { std::filesystem::create_directory(w.folder / "folder"); },
+         "Is a directory"},
+    };
+    for (const FailureCase& c : cases) {
+        WorkingFolder work("worked-example");
+        std::string big(100000, 'x');
+        writeBytes(work.folder / "out", big);
+        c.breakIt(work);
+        bool toFolder = std::filesystem::exists(work.folder / "folder");
+        RunResult result = work.runInto(0, work.folder / (toFolder ? "folder" : "out"));
+        setWriteLimitForTesting(-1);
+        EXPECT_EQ(result, RunResult::Failed) << c.name;
+        ASSERT_FALSE(work.dialogs.calls.empty()) << c.name;
+        EXPECT_NE(work.dialogs.calls.back().find(c.errorText), std::string::npos)
+            << c.name << ": " << work.dialogs.calls.back();
+        EXPECT_EQ(readBytes(work.folder / "out"), big) << c.name;
+        for (const auto& entry : std::filesystem::directory_iterator(work.folder.path()))
+            EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos)
+                << c.name << " left " << entry.path();
+    }
+}
+
+TEST(RunSequence, ASecondOkAfterAFailureSucceeds) {
+    WorkingFolder work("worked-example");
+    std::filesystem::create_directory(work.folder / "taken");
+    EXPECT_EQ(work.runInto(0, work.folder / "taken"), RunResult::Failed);
+    EXPECT_EQ(work.runInto(0, work.folder / "out"), RunResult::Written);
+    EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example/expected-format0.sua")),
+                          readBytes(work.folder / "out")));
+}
+
+TEST(RunSequence, OpenAirMessagesComeBeforeTheSaveDialog) {
+    WorkingFolder work("worked-example");
+    ASSERT_EQ(work.runInto(4, work.folder / "out.txt"), RunResult::Written);
+    ASSERT_EQ(work.dialogs.calls.size(), 2u);
+    EXPECT_EQ(work.dialogs.calls[0].rfind("message: User OpenAir mapping file not found.", 0), 0u);
+    EXPECT_EQ(work.dialogs.calls[1], "save: WORKED_0125.txt");
+    EXPECT_TRUE(std::filesystem::exists(work.folder / "OAMapping.ini"));
+    EXPECT_TRUE(std::filesystem::exists(work.folder / "OAColours.ini"));
+}
+
+}  // namespace
+}  // namespace kestrove::testing

@@ -1,0 +1,92 @@
+// Helpers the tests share: scratch folders, whole-file reads and writes, and a byte
+// comparison that names the first line that differs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrove::testing {
+
+inline std::filesystem::path fixturePath(const std::string& relative) {
+    return std::filesystem::path(KESTROVE_FIXTURES) / relative;
+}
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::random_device seed;
+        path_ = std::filesystem::temp_directory_path() /
+                ("kestrove-test-" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Lines joined with CR LF, each one ended.
+inline std::string crlf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+inline std::vector<std::string> splitCrlf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Equal bytes, or a failure naming the first line that differs.
+inline ::testing::AssertionResult sameBytes(const std::string& expected,
+                                            const std::string& actual) {
+    if (expected == actual) return ::testing::AssertionSuccess();
+    std::istringstream e(expected), a(actual);
+    std::string el, al;
+    for (int line = 1;; ++line) {
+        bool moreE = static_cast<bool>(std::getline(e, el));
+        bool moreA = static_cast<bool>(std::getline(a, al));
+        if (!moreE && !moreA) break;
+        if (el != al || moreE != moreA)
+            return ::testing::AssertionFailure()
+                   << "first difference at line " << line << ":\n  expected: "
+                   << (moreE ? el : "<end>") << "\n  actual:   " << (moreA ? al : "<end>");
+    }
+    return ::testing::AssertionFailure() << "files differ in their line ends";
+}
+
+}  // namespace kestrove::testing
