@@ -4,27 +4,6 @@
 #include <limits>
 
 namespace kestrove {
-namespace {
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool beginsWith(std::string_view line, std::string_view text) {
-    return line.size() >= text.size() && sameIgnoringCase(line.substr(0, text.size()), text);
-}
-
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && sameIgnoringCase(a, b);
-}
-
 std::string_view textFrom(std::string_view line, std::size_t column, std::size_t maxLength) {
     if (column == 0 || column > line.size()) return {};
     return line.substr(column - 1, maxLength);

@@ -11,11 +11,25 @@ namespace kestrove {
 // Longest text taken "from a column on" unless a rule says otherwise.
 inline constexpr std::size_t kTextFromLimit = 99;
 
+inline char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Equal lengths assumed. Inline: the filter pass asks this of every line some thirty times.
+inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
 // True when the first characters of line equal text, ignoring the case of ASCII letters.
-bool beginsWith(std::string_view line, std::string_view text);
+inline bool beginsWith(std::string_view line, std::string_view text) {
+    return line.size() >= text.size() && sameIgnoringCase(line.substr(0, text.size()), text);
+}
 
 // Whole-string comparison ignoring the case of ASCII letters.
-bool equalsIgnoreCase(std::string_view a, std::string_view b);
+inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && sameIgnoringCase(a, b);
+}
 
 // The characters from column on, at most maxLength of them; empty past the end.
 std::string_view textFrom(std::string_view line, std::size_t column,
