@@ -82,13 +82,8 @@ private:
         RAAEntry entry;
         entry.Name = std::string(textFrom(line, tag::RAANameColumn));
         entry.Position = position_;
-        std::size_t item = model_.raaList.size();
         model_.raaList.append(entry.Name, true);
-        for (const std::string& saved : saved_) {
-            if (!savedLineNames(saved, entry.Name)) continue;
-            entry.Enabled = false;
-            model_.raaList.setChecked(item, false);
-        }
+        applySavedChoice(entry.Name, entry.Enabled, model_.raaList, false);
         model_.raas.push_back(std::move(entry));
     }
 
@@ -96,14 +91,19 @@ private:
         LoAEntry entry;
         entry.Name = std::string(textFrom(line, tag::LoANameColumn));
         entry.ExcludePos = position_;
-        std::size_t item = model_.loaList.size();
         model_.loaList.append(entry.Name, false);
-        for (const std::string& saved : saved_) {
-            if (!savedLineNames(saved, entry.Name)) continue;
-            entry.Enabled = true;
-            model_.loaList.setChecked(item, true);
-        }
+        applySavedChoice(entry.Name, entry.Enabled, model_.loaList, true);
         model_.loas.push_back(std::move(entry));
+    }
+
+    // A saved line naming the entry (its last item) flips it to the saved state.
+    void applySavedChoice(const std::string& name, bool& enabled, CheckListModel& list,
+                          bool savedState) {
+        for (const std::string& saved : saved_) {
+            if (!savedLineNames(saved, name)) continue;
+            enabled = savedState;
+            list.setChecked(list.size() - 1, savedState);
+        }
     }
 
     void markLoAInclude() {
