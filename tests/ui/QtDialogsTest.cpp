@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+
+#include "ModalSupport.h"
+#include "TestSupport.h"
+#include "ui/AnsiText.h"
+#include "ui/QtDialogs.h"
+
+namespace kestrove::testing {
+namespace {
+
+TEST(AnsiText, DecodesWindows1252) {
+    const struct {
+        const char* bytes;
+        const char16_t* text;
+    } cases[] = {
+        {"Plain ASCII", u"Plain ASCII"},
+        {"Caf\xe9 \xc0 \xff", u"Caf\u00e9 \u00c0 \u00ff"},
+        {"\x80 \x8a \x91x\x92 \x96 \x99 \x9f", u"\u20ac \u0160 \u2018x\u2019 \u2013 \u2122 \u0178"},
+        {"\x81\x8d\x8f\x90\x9d", u"\u0081\u008d\u008f\u0090\u009d"},  // unassigned: C1 controls
+    };
+    for (const auto& c : cases) EXPECT_EQ(fromAnsi(c.bytes), QString::fromUtf16(c.text)) << c.bytes;
+}
+
+struct Box {
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+Box answer(QWidget& dialog, QMessageBox::StandardButton button, Box& seen) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    EXPECT_NE(box, nullptr);
+    if (!box) return seen;
+    seen = {box->text(), box->icon(), box->standardButtons()};
+    QTest::mouseClick(box->button(button), Qt::LeftButton);
+    return seen;
+}
+
+TEST(QtDialogs, MessageShowsItsCrSeparatedLinesDecoded) {
+    QtDialogs dialogs(nullptr, ".");
+    Box seen;
+    bool acted = false;
+    whileModal<bool>(
+        [&] {
+            dialogs.showMessage("User file not found.\rCaf\xe9 created.");
+            return true;
+        },
+        [&](QWidget& d) { answer(d, QMessageBox::Ok, seen); }, acted);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(seen.text, QString::fromUtf8("User file not found.\nCaf\u00e9 created."));
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+TEST(QtDialogs, QuestionIsAnErrorBoxWithYesAndNo) {
+    QtDialogs dialogs(nullptr, ".");
+    for (auto button : {QMessageBox::Yes, QMessageBox::No}) {
+        Box seen;
+        bool acted = false;
+        bool yes = whileModal<bool>([&] { return dialogs.askYesNo("Overwrite?"); },
+                                    [&](QWidget& d) { answer(d, button, seen); }, acted);
+        ASSERT_TRUE(acted);
+        EXPECT_EQ(yes, button == QMessageBox::Yes);
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+}
+
+TEST(QtDialogs, ErrorNamesTheFile) {
+    QtDialogs dialogs(nullptr, ".");
+    Box seen;
+    bool acted = false;
+    whileModal<bool>(
+        [&] {
+            dialogs.showError(KestroveError("/work/Kestrove.ini", 3, "not a number"));
+            return true;
+        },
+        [&](QWidget& d) { answer(d, QMessageBox::Ok, seen); }, acted);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(seen.text, "/work/Kestrove.ini, line 3: not a number");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+// The proposed name stands in the working folder; what the user confirms comes back as a
+// path, and cancelling gives nothing.
+TEST(QtDialogs, SaveDialogProposesTheNameInTheWorkingFolder) {
+    ScratchFolder folder;
+    QtDialogs dialogs(nullptr, folder.path());
+    for (bool confirm : {true, false}) {
+        QStringList proposed;
+        bool asks = false, filtered = true;
+        bool acted = false;
+        auto chosen = whileModal<std::optional<std::filesystem::path>>(
+            [&] { return dialogs.chooseSaveFile("UK_1226.air"); },
+            [&](QWidget& d) {
+                auto* dialog = qobject_cast<QFileDialog*>(&d);
+                ASSERT_NE(dialog, nullptr);
+                proposed = dialog->selectedFiles();
+                asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+                filtered = dialog->nameFilters().size() > 1 || !dialog->defaultSuffix().isEmpty();
+                QDialog* asDialog = dialog;  // accept() is public only there
+                confirm ? asDialog->accept() : asDialog->reject();
+            },
+            acted);
+        ASSERT_TRUE(acted);
+        EXPECT_EQ(proposed, QStringList{pathToQString(folder / "UK_1226.air")});
+        EXPECT_TRUE(asks);
+        EXPECT_FALSE(filtered);
+        if (confirm) {
+            ASSERT_TRUE(chosen.has_value());
+            EXPECT_EQ(*chosen, folder / "UK_1226.air");
+        } else {
+            EXPECT_FALSE(chosen.has_value());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kestrove::testing

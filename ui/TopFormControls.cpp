@@ -1,0 +1,180 @@
+// The options window as designed: every control with its name, text and place.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include "engine/WindowHandlers.h"
+#include "ui/CheckList.h"
+#include "ui/Controls.h"
+#include "ui/FitText.h"
+#include "ui/Fonts.h"
+#include "ui/KestroveTopForm.h"
+#include "ui/PageControl.h"
+#include "ui/RadioGroup.h"
+
+namespace kestrove {
+namespace {
+
+const QStringList kEntryChoices{"Enter as Class D", "Enter as Class G", "Remove from File"};
+
+RadioGroup* addRadioGroup(QWidget* parent, const char* name, const QString& caption,
+                          const QStringList& items, int columns, const QRect& place) {
+    auto* group = new RadioGroup(caption, items, columns, parent);
+    group->setObjectName(name);
+    group->setGeometry(place);
+    return group;
+}
+
+CheckList* addCheckList(QWidget* parent, const char* name, const QRect& place) {
+    auto* list = new CheckList(parent);
+    list->setObjectName(name);
+    list->setGeometry(place);
+    return list;
+}
+
+QString text(std::string_view ascii) {
+    return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
+
+// Each piece of the caption on a line of its own, so that the bar reads downwards.
+QString uprightCaption(std::string_view caption) {
+    return text(caption).replace(' ', '\n');
+}
+
+}  // namespace
+
+void TKestroveTopForm::buildControls() {
+    setObjectName("KestroveTopForm");
+    setWindowTitle("UK Kestrove");
+    setFont(baseFont(11));
+    resize(373, 460);
+    setMinimumSize(373, 460);
+
+    PageControl1 = new PageControl(this);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(16, 16, 345, 401);
+    buildFixedSectors(PageControl1->addPage("TSFixedSectors", "Fixed Sectors"));
+    buildWaveBoxes(PageControl1->addPage("TSWaveBoxes", "Wave Boxes"));
+    buildLoAs(PageControl1->addPage("TSLoAs", "Letters of Agreement"));
+    buildHomeClub(PageControl1->addPage("TSHomeClub", "Gliding Clubs"));
+    buildSpatial(PageControl1->addPage("TSSpatial", "Spatial Options"));
+    buildRAAs(PageControl1->addPage("TSRAASection", "Radio Advisory"));
+
+    OKButton = addButton(this, "OKButton", "OK", {56, 432, 75, 25});
+    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    OKButton->setDefault(true);
+    CancelButton = addButton(this, "CancelButton", "Cancel", {200, 432, 75, 25});
+    CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    setTabOrders();
+    fitTexts(*this);
+}
+
+void TKestroveTopForm::buildFixedSectors(QWidget* page) {
+    RGUnlicenced = addRadioGroup(page, "RGUnlicenced", "Unlicenced Airfields", kEntryChoices, 1,
+                                 {24, 16, 145, 113});
+    RGMicrolight = addRadioGroup(page, "RGMicrolight", "Microlight Strips", kEntryChoices, 1,
+                                 {176, 16, 145, 113});
+    IncHIRTAsCB = addCheckBox(page, "IncHIRTAsCB", "Include HIRTAs", {32, 152, 97, 17});
+    IncRTMsCB = addCheckBox(page, "IncRTMsCB", "Include Radio Masts", {32, 176, 129, 17});
+    IncGVSsCB = addCheckBox(page, "IncGVSsCB", "Include Gas Vents", {176, 152, 121, 17});
+    IncMATZsCB = addCheckBox(page, "IncMATZsCB", "Include MATZs", {176, 176, 97, 17});
+    RGATZs = addRadioGroup(page, "RGATZs", "Class G ATZs", {"As AIP", "Lift to Class D"}, 2,
+                           {8, 248, 233, 41});
+    RGILS = addRadioGroup(page, "RGILS", "ILS Feathers", {"As ATZ", "Class G", "Omit"}, 1,
+                          {248, 248, 81, 97});
+    addLabel(page, "OPFormatLbl", "Output Format", {8, 296, 67, 13});
+    OutputFormatDE = addDropDown(page, "OutputFormatDE", {8, 320, 233, 21});
+}
+
+void TKestroveTopForm::buildWaveBoxes(QWidget* page) {
+    CLBWaveBox = addCheckList(page, "CLBWaveBox", {24, 16, 265, 273});
+    addLabel(page, "Label1",
+             "Select those wave boxes you want included.  'Boundaries' adds thin slices around "
+             "the boxes to aid edge detection.",
+             {64, 304, 188, 39}, LabelLayout::Centred);
+}
+
+void TKestroveTopForm::buildLoAs(QWidget* page) {
+    addLabel(page, "Label2",
+             "Select those 'LoAs' that you want included.  Selecting an LoA subdivides the "
+             "sectors affected into blocks inside or outside the LoA.",
+             {40, 8, 256, 39}, LabelLayout::Centred);
+    CLBLoA = addCheckList(page, "CLBLoA", {32, 56, 273, 249});
+    addLabel(page, "Label12", "You MUST have a local briefing for any LoA you include.",
+             {56, 312, 225, 40}, LabelLayout::Centred)
+        ->setFont(baseFont(16));
+}
+
+void TKestroveTopForm::buildHomeClub(QWidget* page) {
+    addLabel(page, "Label6", "Home Club Selection", {32, 8, 99, 13});
+    addLabel(page, "Label3",
+             "To prevent you getting persistent warnings when trying to scrape away from your "
+             "home gliding club, select it here :",
+             {50, 24, 207, 39}, LabelLayout::Centred);
+    HomeClubSelection = addDropDown(page, "HomeClubSelection", {50, 72, 209, 21});
+    addLabel(page, "Label4",
+             "It will be given a TNP TYPE of OTHER (all other clubs will be given a TYPE of "
+             "GSEC)",
+             {50, 104, 204, 26}, LabelLayout::Centred);
+    addLabel(page, "Label5",
+             "NOTE : This has potentially nil effect in the OpenAir output mode as it depends "
+             "on your TNP to OA mapping set-up",
+             {50, 136, 207, 39}, LabelLayout::Centred);
+    addLabel(page, "Label7", "Gliding Site removal", {32, 208, 93, 13});
+    addLabel(page, "Label8",
+             "Where the final file size is an issue (e.g. Glide Navigator II) it may be "
+             "necessary to remove gliding sites to save space.",
+             {50, 240, 196, 39}, LabelLayout::Centred);
+    ExcludeGCCB = addCheckBox(page, "ExcludeGCCB", "Exclude Gliding Clubs", {56, 296, 161, 17});
+}
+
+void TKestroveTopForm::buildSpatial(QWidget* page) {
+    ExcludeAboveCB = addCheckBox(page, "ExcludeAboveCB",
+                                 "Omit blocks with BASE above 10,000ASL (FL110) - exc. Wave Boxes",
+                                 {40, 24, 225, 41}, CaptionLayout::Wrapped);
+    auto* panel = new QFrame(page);
+    panel->setObjectName("Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(24, 72, 297, 257);
+    addLabel(panel, "Label9", "Omit blocks North Of Lat.", {56, 20, 119, 13});
+    OmitNorthOfDE = addDropDown(panel, "OmitNorthOfDE", {200, 16, 57, 21});
+    addLabel(panel, "Label10", "Omit blocks South Of Lat.", {56, 48, 121, 13});
+    OmitSouthOfDE = addDropDown(panel, "OmitSouthOfDE", {200, 44, 57, 21});
+    addLabel(panel, "Label11", "Presets - include", {72, 72, 78, 13});
+    for (const LatitudePreset& preset : kLatitudePresets) {
+        presetButtons_.append(addButton(panel, text(preset.Name), uprightCaption(preset.Caption),
+                                        {preset.Left, preset.Top, preset.Width, preset.Height}));
+    }
+}
+
+void TKestroveTopForm::buildRAAs(QWidget* page) {
+    addLabel(page, "Label13",
+             "These are not necessarily Controlled airspace, but may be marked as such to aid "
+             "alerts from moving maps.",
+             {40, 16, 257, 26}, LabelLayout::Centred);
+    CLBRAA = addCheckList(page, "CLBRAA", {32, 56, 273, 249});
+}
+
+// One chain through the whole window: the tab control, the controls of each page in the
+// page's own order, then OK and Cancel. Qt skips the pages that are not in front.
+void TKestroveTopForm::setTabOrders() {
+    QList<QWidget*> chain{PageControl1};
+    auto radios = [&chain](RadioGroup* group) {
+        for (QWidget* button : group->buttons()) chain.append(button);
+    };
+    radios(RGMicrolight);
+    radios(RGUnlicenced);
+    radios(RGATZs);
+    radios(RGILS);
+    chain << OutputFormatDE << IncHIRTAsCB << IncRTMsCB << IncGVSsCB << IncMATZsCB;
+    chain << CLBWaveBox << CLBLoA << HomeClubSelection << ExcludeGCCB;
+    chain << ExcludeAboveCB << OmitNorthOfDE << OmitSouthOfDE;
+    for (QPushButton* preset : presetButtons_) chain << preset;
+    chain << CLBRAA << OKButton << CancelButton;
+    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace kestrove
