@@ -3,8 +3,19 @@
 #include <ostream>
 #include <string_view>
 
+#include "engine/FileNames.h"
+#include "engine/TextUtil.h"
+
 namespace kestrove {
 namespace {
+
+// No header may send the output over a file the program itself reads, in any case, since
+// the folder may lie on a disk that does not tell case apart.
+bool isProgramFile(std::string_view name) {
+    for (const char* own : {kMasterFileName, kSettingsFileName, kMappingFileName, kColoursFileName})
+        if (equalsIgnoreCase(name, own)) return true;
+    return false;
+}
 
 void printLines(std::ostream& out, std::string_view text) {
     std::size_t start = 0;
@@ -46,9 +57,16 @@ std::optional<std::filesystem::path> ConsoleDialogs::chooseSaveFile(
     const std::string& proposedName) {
     if (output_) return output_;
     std::string name = fileNameOnly(proposedName);
+    // The proposal comes from the master file's header, so the error points there.
     if (name.empty()) {
-        showError(KestroveError(folder_ / proposedName,
-                                "the master file proposes no usable output name; name one with -o"));
+        showError(KestroveError(folder_ / kMasterFileName, 1,
+                                "the header proposes no usable output name; name one with -o"));
+        return std::nullopt;
+    }
+    if (isProgramFile(name)) {
+        showError(KestroveError(folder_ / kMasterFileName, 1,
+                                "the header proposes " + name +
+                                    ", one of the program's own files; name the output with -o"));
         return std::nullopt;
     }
     return folder_ / name;
@@ -56,7 +74,11 @@ std::optional<std::filesystem::path> ConsoleDialogs::chooseSaveFile(
 
 void ConsoleDialogs::showError(const KestroveError& error) {
     anyError_ = true;
-    printLines(errors_, error.what());
+    // Built from its parts, not from what(): a NUL byte read from a damaged file would
+    // cut the C string short and hide the rest of the message.
+    std::string text = error.file().string();
+    if (error.line() > 0) text += ", line " + std::to_string(error.line());
+    printLines(errors_, text + ": " + error.detail());
 }
 
 }  // namespace kestrove

@@ -52,14 +52,18 @@ int run(const Arguments& arguments, int format) {
     if (!arguments.output.empty()) output = std::filesystem::path(arguments.output);
     kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
     kestrove::SelectionModel model;
-    if (!kestrove::LoadChoices(model, folder, dialogs)) return kFailure;
+    kestrove::ScanFindings findings;
+    if (!kestrove::LoadChoices(model, folder, dialogs, &findings)) return kFailure;
     if (arguments.list) {
         kestrove::writeListing(std::cout, model);
         return kSuccess;
     }
     if (format >= 0) model.options.OutputFormat = format;
     kestrove::RunResult result = kestrove::DoIt(model, folder, dialogs, arguments.saveSettings);
-    return result == kestrove::RunResult::Written && !dialogs.anyError() ? kSuccess : kFailure;
+    // The output of a master file cut short or with tags out of step is written, as the
+    // window would, but nobody reads the messages of a batch run: its status must tell.
+    bool written = result == kestrove::RunResult::Written && !dialogs.anyError();
+    return written && !findings.any() ? kSuccess : kFailure;
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ std::string amendmentText(std::string_view header) {
     return std::string(header.substr(4, found - 4));
 }
 
-void ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
+ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
                 SelectionModel& model, Dialogs& dialogs) {
     TextReader reader(masterFile);
     std::string line;
@@ -161,11 +161,13 @@ void ScanSource(const std::filesystem::path& masterFile, const SavedLines& saved
     }
     std::string file = masterFile.string();
     // A last wave box or LoA left open pairs correctly, so only a break before is told.
-    if (scan.waves.brokenAt > 0)
-        dialogs.showMessage(waveTagsOutOfStepMessage(file, scan.waves.brokenAt));
-    if (scan.loas.brokenAt > 0)
-        dialogs.showMessage(loaTagsOutOfStepMessage(file, scan.loas.brokenAt));
-    if (!reachedEnd) dialogs.showMessage(noEndLineMessage(file));
+    ScanFindings findings{scan.waves.brokenAt, scan.loas.brokenAt, !reachedEnd};
+    if (findings.waveTagsOutOfStepAt > 0)
+        dialogs.showMessage(waveTagsOutOfStepMessage(file, findings.waveTagsOutOfStepAt));
+    if (findings.loaTagsOutOfStepAt > 0)
+        dialogs.showMessage(loaTagsOutOfStepMessage(file, findings.loaTagsOutOfStepAt));
+    if (findings.noEndLine) dialogs.showMessage(noEndLineMessage(file));
+    return findings;
 }
 
 }  // namespace kestrove

@@ -3,22 +3,25 @@
 #include <system_error>
 
 #include "engine/FileNames.h"
-#include "engine/ScanSource.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove {
 
 bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir,
-                 Dialogs& dialogs) {
+                 Dialogs& dialogs, ScanFindings* findings) {
     model.options = SelectionOptions{};
     SavedLines savedLines;
     try {
         std::filesystem::path settings = workingDir / kSettingsFileName;
-        std::error_code ignored;
-        if (std::filesystem::exists(settings, ignored))
+        // Only a settings file that is not there is no settings file: one that cannot even
+        // be looked up (a loop of links, say) is read, so that its error is shown.
+        std::error_code lookup;
+        if (std::filesystem::status(settings, lookup).type() !=
+            std::filesystem::file_type::not_found)
             LoadSettings(settings, model.options, savedLines);
         clearLists(model);
-        ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs);
+        ScanFindings found = ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs);
+        if (findings) *findings = found;
     } catch (const KestroveError& error) {
         dialogs.showError(error);
         return false;

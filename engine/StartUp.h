@@ -4,13 +4,16 @@
 #include <filesystem>
 
 #include "engine/Dialogs.h"
+#include "engine/ScanSource.h"
 #include "engine/SelectionModel.h"
 
 namespace kestrove {
 
 // Puts the options to their defaults, reads the settings file when there is one, and scans
 // the master file with the saved names. A file error is shown and ends the loading there:
-// the options and lists stay as far as they got. False after an error.
-bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs);
+// the options and lists stay as far as they got. False after an error. What the scan noticed
+// about the master file's shape goes to findings when given.
+bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
+                 ScanFindings* findings = nullptr);
 
 }  // namespace kestrove

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/KestroveError.h"
+#include "engine/PlatformFile.h"
 
 namespace kestrove {
 namespace {
@@ -29,8 +30,11 @@ void setWriteLimitForTesting(long long bytes) { writeLimitForTesting = bytes; }
 
 TextReader::TextReader(std::filesystem::path path) : path_(std::move(path)) {
     std::error_code error;
-    if (std::filesystem::is_directory(path_, error))
-        throw KestroveError(path_, platformMessage(EISDIR));
+    std::filesystem::file_status status = std::filesystem::status(path_, error);
+    if (std::filesystem::is_directory(status)) throw KestroveError(path_, platformMessage(EISDIR));
+    // A pipe or a device put where a file should be would block the program or never end.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw KestroveError(path_, "not a regular file");
     file_ = std::fopen(path_.string().c_str(), "rb");
     if (file_ == nullptr) throw KestroveError(path_, platformMessage(errno));
     buffer_.resize(kBufferSize);
@@ -81,9 +85,15 @@ bool TextReader::readLine(std::string& line) {
 
 TextWriter::TextWriter(std::filesystem::path target)
     : target_(std::move(target)), temporary_(temporaryBeside(target_)) {
+    // The C library would stop the name at a NUL byte and write under a shorter name.
+    if (target_.native().find('\0') != std::string::npos)
+        throw KestroveError(target_, platformMessage(EINVAL));
     std::error_code error;
     if (std::filesystem::is_directory(target_, error))
         throw KestroveError(target_, platformMessage(EISDIR));
+    // The rename would replace a file the user made read-only; writing in place would not.
+    if (int denied = writeAccessError(target_); denied != 0)
+        throw KestroveError(target_, platformMessage(denied));
     file_ = std::fopen(temporary_.string().c_str(), "wbx");
     if (file_ == nullptr) throw KestroveError(target_, platformMessage(errno));
     buffer_.reserve(kBufferSize);
@@ -120,13 +130,18 @@ void TextWriter::flushBuffer() {
 }
 
 void TextWriter::commit() {
+    if (file_ == nullptr) fail(platformMessage(EBADF));
     flushBuffer();
     std::FILE* file = file_;
     file_ = nullptr;
-    if (std::fclose(file) != 0) fail(platformMessage(errno));
-    std::error_code error;
-    std::filesystem::rename(temporary_, target_, error);
-    if (error) fail(error.message());
+    // On disk before the name moves: a late write error or a crash must not leave the
+    // target empty or short in place of the old file.
+    int error = std::fflush(file) != 0 ? errno : syncToDisk(file);
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    if (error != 0) fail(platformMessage(error));
+    std::error_code renameError;
+    std::filesystem::rename(temporary_, target_, renameError);
+    if (renameError) fail(renameError.message());
     temporary_.clear();
 }
 

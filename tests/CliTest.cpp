@@ -141,7 +141,9 @@ TEST(Cli, MessagesGoToStandardErrorOneLinePerLine) {
     CliFolder work;
     writeBytes(work.folder / "KestroveDataSource.sua", crlf({"*NOEND.sua", "TITLE=A"}));
     CliResult result = work.run("-f OAIR");
-    EXPECT_EQ(result.status, 0) << result.err;
+    // Written, but a master file cut short fails the batch run.
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(work.folder / "NOEND.txt"));
     EXPECT_EQ(result.err,
               (work.folder / "KestroveDataSource.sua").string() +
                   " has no END line: it was read to its end.\n"

@@ -1,0 +1,142 @@
+// Peak memory and time of kestrove-cli on a master file and on one ten times longer: the
+// master file is streamed, so only the entry lists may grow with it, and time grows in step.
+// scripts/measure runs the same comparison on far larger files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "TestSupport.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTROVE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROVE_ASAN 1
+#endif
+#endif
+
+namespace kestrove::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Usage {
+    long peakKiB;
+    double cpuSeconds;
+};
+
+constexpr const char* kGnuTime = "/usr/bin/time";
+
+// Runs kestrove-cli under GNU time with its output thrown away. A child forked from this
+// test process would start its peak at the test's own size; one forked from time does not.
+Usage measure(const std::vector<std::string>& arguments, const fs::path& scratch) {
+    const fs::path report = scratch / "usage";
+    std::string command = std::string(kGnuTime) + " -f '%M %U %S' -o '" + report.string() + "' '" +
+                          KESTROVE_CLI + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    EXPECT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << command;
+    Usage usage{0, 0};
+    double user = 0, system = 0;
+    EXPECT_EQ(std::sscanf(readBytes(report).c_str(), "%ld %lf %lf", &usage.peakKiB, &user, &system),
+              3);
+    usage.cpuSeconds = user + system;
+    return usage;
+}
+
+// The least of three runs: the program's own cost, with little of the machine's noise.
+Usage leastOf3(const std::vector<std::string>& arguments, const fs::path& scratch) {
+    Usage least = measure(arguments, scratch);
+    for (int run = 0; run < 2; ++run) {
+        Usage next = measure(arguments, scratch);
+        least.peakKiB = std::min(least.peakKiB, next.peakKiB);
+        least.cpuSeconds = std::min(least.cpuSeconds, next.cpuSeconds);
+    }
+    return least;
+}
+
+// The bundled sample's body repeated until the file has at least that many lines.
+void writeBigMaster(const fs::path& file, std::size_t lines) {
+    const std::vector<std::string> sample =
+        splitCrlf(readBytes(fs::path(KESTROVE_DATA) / "KestroveDataSource.sua"));
+    std::string body;
+    for (std::size_t i = 1; i + 1 < sample.size(); ++i) body += sample[i] + "\r\n";
+    const std::size_t bodyLines = sample.size() - 2;
+    std::string text = sample.front() + "\r\n";
+    text.reserve(body.size() * (lines / bodyLines + 1) + 16);
+    for (std::size_t written = 1; written < lines; written += bodyLines) text += body;
+    text += "END\r\n";
+    writeBytes(file, text);
+}
+
+// Entries the scan keeps: one record of the listing each.
+std::size_t entryCount(const fs::path& folder, const fs::path& scratch) {
+    const fs::path listing = scratch / "listing";
+    const std::string command = std::string("'") + KESTROVE_CLI + "' -C '" + folder.string() +
+                                "' --list >'" + listing.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::size_t entries = 0;
+    const std::string text = readBytes(listing);
+    for (const char* kind : {"\nwavebox\t", "\nloa\t", "\nraa\t", "\nclub\t"}) {
+        for (std::size_t at = text.find(kind); at != std::string::npos;
+             at = text.find(kind, at + 1))
+            ++entries;
+    }
+    return entries;
+}
+
+// The same master file, 100k lines and ten times as many, run once each in colour OpenAir.
+struct TwoSizes {
+    ScratchFolder scratch;
+    fs::path small = scratch / "small", big = scratch / "big";
+    Usage smallRun{}, bigRun{};
+
+    TwoSizes() {
+        fs::create_directories(small);
+        fs::create_directories(big);
+        writeBigMaster(small / "KestroveDataSource.sua", 100000);
+        writeBigMaster(big / "KestroveDataSource.sua", 1000000);
+        smallRun = run(small, scratch.path());
+        bigRun = run(big, scratch.path());
+        std::printf("100k lines: %ld KiB, %.3f s; 1M lines: %ld KiB, %.3f s\n", smallRun.peakKiB,
+                    smallRun.cpuSeconds, bigRun.peakKiB, bigRun.cpuSeconds);
+    }
+
+    static Usage run(const fs::path& folder, const fs::path& scratch) {
+        return leastOf3({"-C", folder.string(), "-f", "4", "-o", (folder / "out.txt").string()},
+                        scratch);
+    }
+};
+
+bool haveGnuTime() {
+    return ::access(kGnuTime, X_OK) == 0;
+}
+
+TEST(Scaling, TimeGrowsInStepWithTheLines) {
+    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    TwoSizes sizes;
+    // Ten times the lines may cost ten times the time, with room for the machine's noise
+    // and for the start-up that the small run cannot spread.
+    EXPECT_LE(sizes.bigRun.cpuSeconds, 25 * sizes.smallRun.cpuSeconds + 0.3);
+}
+
+TEST(Scaling, PeakMemoryGrowsOnlyWithTheEntryLists) {
+#ifdef KESTROVE_ASAN
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so its peak does not "
+                    "measure the program";
+#endif
+    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    TwoSizes sizes;
+    const std::size_t extraEntries =
+        entryCount(sizes.big, sizes.scratch.path()) - entryCount(sizes.small, sizes.scratch.path());
+    // An entry with its window items and names costs well under 256 bytes; the 20 MB more
+    // of file must not show.
+    const long allowanceKiB = 2048 + static_cast<long>(extraEntries * 256 / 1024);
+    EXPECT_LE(sizes.bigRun.peakKiB - sizes.smallRun.peakKiB, allowanceKiB)
+        << extraEntries << " more entries";
+}
+
+}  // namespace
+}  // namespace kestrove::testing
