@@ -1,6 +1,7 @@
 #include "engine/StartUp.h"
 
 #include <system_error>
+#include <vector>
 
 #include "engine/FileNames.h"
 #include "settings/SettingsFile.h"
@@ -11,6 +12,7 @@ bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir,
                  Dialogs& dialogs, ScanFindings* findings) {
     model.options = SelectionOptions{};
     SavedLines savedLines;
+    std::vector<KestroveError> unreadable;
     try {
         std::filesystem::path settings = workingDir / kSettingsFileName;
         // Only a settings file that is not there is no settings file: one that cannot even
@@ -18,7 +20,10 @@ bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir,
         std::error_code lookup;
         if (std::filesystem::status(settings, lookup).type() !=
             std::filesystem::file_type::not_found)
-            LoadSettings(settings, model.options, savedLines);
+            unreadable = LoadSettings(settings, model.options, savedLines);
+        // A value that would not read is told, and the start-up goes on with the rest, so
+        // that the next OK does not write the saved choices away.
+        for (const KestroveError& error : unreadable) dialogs.showError(error);
         clearLists(model);
         ScanFindings found = ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs);
         if (findings) *findings = found;
@@ -26,7 +31,7 @@ bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir,
         dialogs.showError(error);
         return false;
     }
-    return true;
+    return unreadable.empty();
 }
 
 }  // namespace kestrove

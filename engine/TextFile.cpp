@@ -24,6 +24,16 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
     return name;
 }
 
+// Writing goes through a link to the file it names, as writing in place would: the chosen
+// name may well be a link to a flight computer's card.
+std::filesystem::path throughLinks(const std::filesystem::path& target) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return target;
+    std::filesystem::path real = std::filesystem::weakly_canonical(target, error);
+    if (error) throw KestroveError(target, error.message());
+    return real;
+}
+
 }  // namespace
 
 void setWriteLimitForTesting(long long bytes) { writeLimitForTesting = bytes; }
@@ -84,7 +94,7 @@ bool TextReader::readLine(std::string& line) {
 }
 
 TextWriter::TextWriter(std::filesystem::path target)
-    : target_(std::move(target)), temporary_(temporaryBeside(target_)) {
+    : target_(throughLinks(target)), temporary_(temporaryBeside(target_)) {
     // The C library would stop the name at a NUL byte and write under a shorter name.
     if (target_.native().find('\0') != std::string::npos)
         throw KestroveError(target_, platformMessage(EINVAL));

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SelectionModel model;
     SavedLines saved;
     try {
-        LoadSettings(file, model.options, saved);
+        // Values that would not read leave their options as they were: still valid.
+        (void)LoadSettings(file, model.options, saved);
     } catch (const KestroveError&) {
         return 0;
     }
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SelectionOptions again;
     SavedLines savedAgain;
     try {
-        LoadSettings(file, again, savedAgain);
+        if (!LoadSettings(file, again, savedAgain).empty())
+            fuzz::broken("a saved settings file does not read back");
     } catch (const KestroveError&) {
         fuzz::broken("a saved settings file does not read back");
     }

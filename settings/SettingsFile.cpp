@@ -128,16 +128,22 @@ void writeSpatialAndRest(TextWriter& out, const SelectionOptions& options) {
 
 }  // namespace
 
-void LoadSettings(const std::filesystem::path& file, SelectionOptions& options,
-                  SavedLines& savedLines) {
+std::vector<KestroveError> LoadSettings(const std::filesystem::path& file,
+                                        SelectionOptions& options, SavedLines& savedLines) {
     savedLines.clear();
+    std::vector<KestroveError> unreadable;
     TextReader reader(file);
     std::string line;
     while (reader.readLine(line)) {
         Reading reading{file, reader.lineNumber(), line, options};
-        applyLine(reading, savedLines);
+        try {
+            applyLine(reading, savedLines);
+        } catch (const KestroveError& error) {
+            unreadable.push_back(error);
+        }
     }
     makeLatitudesConsistent(options);
+    return unreadable;
 }
 
 void SaveSettings(const std::filesystem::path& file, const SelectionModel& model) {

@@ -3,15 +3,19 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
+#include "engine/KestroveError.h"
 #include "engine/SelectionModel.h"
 
 namespace kestrove {
 
-// Applies what the file holds to options and collects the other lines in savedLines.
-// A number that cannot be read stops the reading with an error naming file and line.
-void LoadSettings(const std::filesystem::path& file, SelectionOptions& options,
-                  SavedLines& savedLines);
+// Applies what the file holds to options and collects the other lines in savedLines. A
+// number that cannot be read leaves its option as it was and comes back as an error naming
+// file and line; the reading goes on, so that no choice after it is lost and the latitudes
+// are made consistent all the same. File errors are thrown.
+std::vector<KestroveError> LoadSettings(const std::filesystem::path& file,
+                                        SelectionOptions& options, SavedLines& savedLines);
 
 // Rewrites the file from the options and entries; HomeClub must hold the chosen club.
 void SaveSettings(const std::filesystem::path& file, const SelectionModel& model);

@@ -144,6 +144,17 @@ TEST(RunSequence, AFailedRunShowsTheErrorAndLeavesTheExistingOutputAsItWas) {
     }
 }
 
+TEST(RunSequence, AnOutputNamedByALinkIsWrittenThroughIt) {
+    WorkingFolder work("worked-example");
+    std::filesystem::create_directory(work.folder / "card");
+    writeBytes(work.folder / "card" / "real.sua", "old");
+    std::filesystem::create_symlink("card/real.sua", work.folder / "link.sua");
+    ASSERT_EQ(work.runInto(0, work.folder / "link.sua"), RunResult::Written);
+    EXPECT_TRUE(std::filesystem::is_symlink(work.folder / "link.sua"));
+    EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example/expected-format0.sua")),
+                          readBytes(work.folder / "card" / "real.sua")));
+}
+
 TEST(RunSequence, ASecondOkAfterAFailureSucceeds) {
     WorkingFolder work("worked-example");
     std::filesystem::create_directory(work.folder / "taken");
@@ -151,6 +162,30 @@ TEST(RunSequence, ASecondOkAfterAFailureSucceeds) {
     EXPECT_EQ(work.runInto(0, work.folder / "out"), RunResult::Written);
     EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example/expected-format0.sua")),
                           readBytes(work.folder / "out")));
+}
+
+// The next OK rewrites the settings file: a value that would not read must not take the
+// saved choices with it, nor leave a latitude outside its list.
+TEST(RunSequence, AnUnreadableSettingsValueIsToldAndTheSavedChoicesSurvive) {
+    ScratchFolder folder;
+    std::filesystem::copy_file(fixturePath("worked-example/KestroveDataSource.sua"),
+                               folder / "KestroveDataSource.sua");
+    writeBytes(folder / "Kestrove.ini", crlf({"SOono=40", "MICRO=x", "BRAVOM"}));
+    SelectionModel model;
+    RecordingDialogs dialogs;
+    EXPECT_FALSE(LoadChoices(model, folder.path(), dialogs));
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_NE(dialogs.calls[0].find("Kestrove.ini, line 2: 'x' is not a valid integer value"),
+              std::string::npos)
+        << dialogs.calls[0];
+    EXPECT_TRUE(model.waveBoxes.at(0).Enabled);
+    EXPECT_EQ(model.options.OmitNorthIndex, 0);
+    EXPECT_EQ(model.homeClubChoice.items, (Lines{"<None Selected>"}));
+    dialogs.saveAnswers.push_back(folder / "out");
+    ASSERT_EQ(DoIt(model, folder.path(), dialogs), RunResult::Written);
+    EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example/expected-format0.sua")),
+                          readBytes(folder / "out")));
+    EXPECT_NE(readBytes(folder / "Kestrove.ini").find("BRAVOM\r\n"), std::string::npos);
 }
 
 TEST(RunSequence, OpenAirMessagesComeBeforeTheSaveDialog) {

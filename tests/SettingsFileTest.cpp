@@ -124,20 +124,26 @@ TEST(SettingsFile, PrefixesDecideInTheirOrderIgnoringCase) {
     }
 }
 
-TEST(SettingsFile, ANumberThatCannotBeReadNamesFileLineAndText) {
+TEST(SettingsFile, ANumberThatCannotBeReadIsNamedAndTheReadingGoesOn) {
     const struct {
         const char* line;
         const char* text;
     } cases[] = {{"MICRO=x", "'x'"}, {"NONATZ=", "''"}, {"SOono=5a", "'5a'"}, {"SOoso=", "''"}};
     for (const auto& c : cases) {
-        try {
-            load({"[GENERALSection]", c.line});
-            ADD_FAILURE() << c.line << ": no error";
-        } catch (const KestroveError& error) {
-            EXPECT_EQ(error.line(), 2u) << c.line;
-            EXPECT_EQ(error.detail(), std::string(c.text) + " is not a valid integer value");
-            EXPECT_EQ(error.file().filename(), "Kestrove.ini");
-        }
+        ScratchFolder folder;
+        writeBytes(folder / "Kestrove.ini", crlf({"SOono=40", c.line, "HIRTAs", "BRAVOM"}));
+        SelectionOptions options;
+        SavedLines saved;
+        std::vector<KestroveError> errors = LoadSettings(folder / "Kestrove.ini", options, saved);
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_EQ(errors[0].line(), 2u) << c.line;
+        EXPECT_EQ(errors[0].detail(), std::string(c.text) + " is not a valid integer value");
+        EXPECT_EQ(errors[0].file().filename(), "Kestrove.ini");
+        EXPECT_TRUE(options.IncHIRTAs) << c.line;
+        EXPECT_EQ(saved, (SavedLines{"BRAVOM"})) << c.line;
+        // The latitudes are made consistent although a line would not read.
+        EXPECT_EQ(options.OmitNorthIndex, 0) << c.line;
+        EXPECT_EQ(options.Microlight, 2) << c.line;
     }
 }
 
