@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 
+#include "CliSupport.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
 #include "engine/OutputName.h"
@@ -158,23 +159,6 @@ Snapshot snapshot(const fs::path& folder) {
     return result;
 }
 
-struct CliRun {
-    int status;
-    std::string err;
-};
-
-// Runs kestrove-cli through prefix (another user, say); a hung run ends after a minute.
-CliRun runCli(const fs::path& cli, const std::string& prefix, const std::string& arguments,
-              const fs::path& scratch) {
-    const fs::path err = scratch / "stderr";
-    const std::string command = prefix + " timeout 60 " + shellWord(cli) + " " + arguments +
-                                " >/dev/null 2>" + shellWord(err) + " </dev/null";
-    const int raw = std::system(command.c_str());
-    CliRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(err)};
-    fs::remove(err);
-    return run;
-}
-
 struct Row {
     std::string name;
     std::function<void(const fs::path& dir)> setUp;
@@ -199,8 +183,8 @@ void runRow(const Row& row, const fs::path& cli = KESTROVE_CLI, const std::strin
     if (folderMode != 0) fs::permissions(dir, static_cast<fs::perms>(folderMode));
     const Snapshot before = snapshot(dir);
     const fs::path folder = row.workingFolder.empty() ? dir : dir / row.workingFolder;
-    const CliRun run = runCli(
-        cli, prefix, "-C " + shellWord(folder) + " " + expand(row.arguments, dir), scratch.path());
+    const CliResult run = runCli("-C " + shellWord(folder) + " " + expand(row.arguments, dir),
+                                 scratch.path(), cli, prefix);
     EXPECT_EQ(run.status, row.status) << run.err;
     for (const std::string& message : row.messages)
         EXPECT_NE(run.err.find(expand(message, dir)), std::string::npos)
@@ -754,9 +738,8 @@ TEST(BadInput, FuzzFindingsRunCleanInEveryFormat) {
         const std::string header = input.substr(0, input.find_first_of("\r\n"));
         std::set<std::string> known{kMaster, kSettings, kMapping, kColours};
         for (int format = 0; format <= 4; ++format) {
-            const CliRun run =
-                runCli(KESTROVE_CLI, "", "-C " + shellWord(dir) + " -f " + std::to_string(format),
-                       scratch.path());
+            const CliResult run =
+                runCli("-C " + shellWord(dir) + " -f " + std::to_string(format), scratch.path());
             EXPECT_LE(run.status, 1) << "format " << format << ": " << run.err;
             const std::string proposed = proposedOutputName(header, format);
             known.insert(proposed.substr(proposed.find_last_of("/\\:") + 1));

@@ -1,30 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
-#include "TestSupport.h"
+#include "CliSupport.h"
 
 namespace kestrove::testing {
 namespace {
-
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliResult runCli(const std::string& arguments, const ScratchFolder& scratch) {
-    std::string command = std::string("'") + KESTROVE_CLI + "' " + arguments + " >'" +
-                          (scratch / "stdout").string() + "' 2>'" + (scratch / "stderr").string() +
-                          "' </dev/null";
-    int raw = std::system(command.c_str());
-    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(scratch / "stdout"),
-                     readBytes(scratch / "stderr")};
-    std::filesystem::remove(scratch / "stdout");
-    std::filesystem::remove(scratch / "stderr");
-    return result;
-}
 
 // A working folder with the worked example's master file and settings.
 struct CliFolder {
@@ -34,7 +13,7 @@ struct CliFolder {
             std::filesystem::copy_file(fixturePath("worked-example") / name, folder / name);
     }
     CliResult run(const std::string& arguments) {
-        return runCli("-C '" + folder.path().string() + "' " + arguments, folder);
+        return runCli("-C '" + folder.path().string() + "' " + arguments, folder.path());
     }
 };
 
@@ -107,14 +86,14 @@ TEST(Cli, ExitStatusTellsUsageErrorsFromFileErrors) {
     };
     for (const auto& c : cases) {
         ScratchFolder scratch;
-        CliResult result = runCli(c.arguments, scratch);
+        CliResult result = runCli(c.arguments, scratch.path());
         EXPECT_EQ(result.status, c.status) << c.arguments;
         EXPECT_NE(result.err.find(c.errorText), std::string::npos)
             << c.arguments << ": " << result.err;
     }
     ScratchFolder scratch;
-    EXPECT_EQ(runCli("--version", scratch).out, "kestrove-cli " KESTROVE_VERSION "\n");
-    EXPECT_EQ(runCli("--help", scratch).status, 0);
+    EXPECT_EQ(runCli("--version", scratch.path()).out, "kestrove-cli " KESTROVE_VERSION "\n");
+    EXPECT_EQ(runCli("--help", scratch.path()).status, 0);
 }
 
 TEST(Cli, NeverWritesOutsideTheFolderOnTheHeadersSay) {
@@ -125,14 +104,14 @@ TEST(Cli, NeverWritesOutsideTheFolderOnTheHeadersSay) {
         std::filesystem::create_directory(outer / "work");
         writeBytes(outer / "work" / "KestroveDataSource.sua",
                    crlf({headers[i], "TITLE=A", "END"}));
-        CliResult result = runCli("-C '" + (outer / "work").string() + "'", outer);
+        CliResult result = runCli("-C '" + (outer / "work").string() + "'", outer.path());
         EXPECT_EQ(result.status, 0) << headers[i] << ": " << result.err;
         EXPECT_EQ(readBytes(outer / "work" / written[i]), crlf({"TITLE=A", "END"})) << headers[i];
         EXPECT_FALSE(std::filesystem::exists(outer / "escaped.sua"));
     }
     ScratchFolder outer;
     writeBytes(outer / "KestroveDataSource.sua", crlf({"*..", "END"}));
-    CliResult result = runCli("-C '" + outer.path().string() + "'", outer);
+    CliResult result = runCli("-C '" + outer.path().string() + "'", outer.path());
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("no usable output name"), std::string::npos) << result.err;
 }

@@ -1,0 +1,34 @@
+// Runs kestrove-cli as a user would, from the shell, and collects what it said.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "TestSupport.h"
+
+namespace kestrove::testing {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The arguments go to the shell as they stand; both streams are caught in scratch. prefix
+// runs the program another way (as another user, say). A hung run ends after a minute.
+inline CliResult runCli(const std::string& arguments, const std::filesystem::path& scratch,
+                        const std::filesystem::path& cli = KESTROVE_CLI,
+                        const std::string& prefix = "") {
+    const std::filesystem::path out = scratch / "stdout", err = scratch / "stderr";
+    const std::string command = prefix + " timeout 60 '" + cli.string() + "' " + arguments +
+                                " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(out), readBytes(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return result;
+}
+
+}  // namespace kestrove::testing
