@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/FileNames.h"
+#include "engine/OutputName.h"
 #include "engine/TextUtil.h"
 
 namespace kestrove {
@@ -31,9 +32,7 @@ void printLines(std::ostream& out, std::string_view text) {
 }  // namespace
 
 std::string fileNameOnly(const std::string& proposedName) {
-    std::size_t separator = proposedName.find_last_of("/\\:");
-    std::string name =
-        separator == std::string::npos ? proposedName : proposedName.substr(separator + 1);
+    std::string name(fileNamePart(proposedName));
     if (name == "." || name == "..") return {};
     return name;
 }
