@@ -3,9 +3,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/FileNames.h"
-#include "engine/OutputName.h"
-#include "engine/TextUtil.h"
+#include "base/FileNames.h"
+#include "base/TextUtil.h"
 
 namespace kestrove {
 namespace {
@@ -13,7 +12,8 @@ namespace {
 // No header may send the output over a file the program itself reads, in any case, since
 // the folder may lie on a disk that does not tell case apart.
 bool isProgramFile(std::string_view name) {
-    for (const char* own : {kMasterFileName, kSettingsFileName, kMappingFileName, kColoursFileName})
+    for (std::string_view own :
+         {kMasterFileName, kSettingsFileName, kMappingFileName, kColoursFileName})
         if (equalsIgnoreCase(name, own)) return true;
     return false;
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 namespace kestrove {
 

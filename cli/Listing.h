@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "engine/SelectionModel.h"
+#include "model/SelectionModel.h"
 
 namespace kestrove {
 

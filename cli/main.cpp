@@ -10,10 +10,10 @@
 
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
-#include "engine/OutputFormats.h"
-#include "engine/RunSequence.h"
-#include "engine/StartUp.h"
-#include "engine/TextUtil.h"
+#include "model/OutputFormats.h"
+#include "run/RunSequence.h"
+#include "run/StartUp.h"
+#include "base/TextUtil.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ int run(const Arguments& arguments, int format) {
         return kSuccess;
     }
     if (format >= 0) model.options.OutputFormat = format;
-    kestrove::RunResult result = kestrove::DoIt(model, folder, dialogs, arguments.saveSettings);
+    kestrove::RunResult result =
+        kestrove::DoIt(model, folder, dialogs, {.saveSettings = arguments.saveSettings});
     // The output of a master file cut short or with tags out of step is written, as the
     // window would, but nobody reads the messages of a batch run: its status must tell.
     bool written = result == kestrove::RunResult::Written && !dialogs.anyError();

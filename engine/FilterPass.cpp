@@ -1,42 +1,129 @@
 #include "engine/FilterPass.h"
 
-#include "engine/FilterTags.h"
-#include "engine/KestroveError.h"
-#include "engine/TextUtil.h"
+#include <string>
+#include <string_view>
+
+#include "base/KestroveError.h"
+#include "base/TextUtil.h"
+#include "model/FilterTags.h"
+#include "model/OutputFormats.h"
 
 namespace kestrove {
 namespace {
 
-constexpr const char* kIncludeYes = "INCLUDE=YES";
-constexpr const char* kIncludeNo = "INCLUDE=NO";
-constexpr const char* kIncludePrefix = "INCLUDE=";
-constexpr const char* kClassPrefix = "CLASS=";
-constexpr const char* kClassG = "CLASS=G";
-constexpr const char* kClassD = "CLASS=D";
-constexpr const char* kCommentOnly = "#";
+constexpr std::string_view kIncludeYes = "INCLUDE=YES";
+constexpr std::string_view kIncludeNo = "INCLUDE=NO";
+constexpr std::string_view kIncludeNoComment = "#INCLUDE=NO";
+constexpr std::string_view kIncludePrefix = "INCLUDE=";
+constexpr std::string_view kClassPrefix = "CLASS=";
+constexpr std::string_view kClassG = "CLASS=G";
+constexpr std::string_view kClassD = "CLASS=D";
+constexpr std::string_view kClassGMade = "CLASS=G ";
+constexpr std::string_view kClassDMade = "CLASS=D ";
+constexpr std::string_view kIncludeNoMade = "INCLUDE=NO ";
+constexpr std::string_view kTypePrefix = "TYPE";
+constexpr std::string_view kTypeOther = "TYPE=OTHER";
+constexpr std::string_view kTypeGlidingSite = "TYPE=GSEC";
+constexpr std::string_view kHeadingMade = "# ";
+constexpr std::string_view kCommentOnly = "#";
+constexpr std::string_view kCommentMark = "#";
+constexpr std::size_t kRestOfClassColumn = 9;
+constexpr std::size_t kRestOfIncludeColumn = 12;
+
+// The microlight, unlicensed and ILS choices, by their values in the options.
+constexpr int kEnterAsD = 0;
+constexpr int kEnterAsG = 1;
+constexpr int kRemoveFromFile = 2;
+constexpr int kUnlicensedOutside = 3;
+constexpr int kFeatherAsATZ = 0;
+constexpr int kFeatherAsG = 1;
+constexpr int kATZKeep = 0, kATZLift = 1, kATZOutside = 2;
 
 // A tag beyond its list is treated as a group nobody has chosen yet.
 const WaveBoxEntry kUnlistedWaveBox{};
 const LoAEntry kUnlistedLoA{};
 const RAAEntry kUnlistedRAA{};
 
-}  // namespace
+class FilterPass {
+  public:
+    FilterPass(const SelectionModel& model, LineSource& master, LineSink& sink)
+        : model_(model),
+          options_(model.options),
+          format_(outputFormatEntry(model.options.OutputFormat)),
+          master_(master),
+          sink_(sink) {}
 
-void RunFilterPass(const SelectionModel& model, TextReader& master, LineSink& sink) {
-    FilterPass(model, master, sink).run();
-}
+    PassEnd run();
 
-FilterPass::FilterPass(const SelectionModel& model, TextReader& master, LineSink& sink)
-    : model_(model),
-      options_(model.options),
-      master_(master),
-      sink_(sink),
-      format_(model.options.OutputFormat) {}
+  private:
+    void step();
+    void applyLimitTag();
+    void applyHeading();
+    void applyWaveTag();
+    void applyBoundaryTag();
+    void applyRAATag();
+    void applyLoAExcludeTag();
+    void applyLoAIncludeTag();
+    void applyGroupTag(Tag start, Tag end, bool& inGroup, bool keep);
+    void applyIncludeState();
+    void applyMicrolightStart();
+    void applyMicrolightEnd();
+    void applyUnlicensedAirfields();
+    void applyClassGATZs();
+    void applyFeather();
+    void clearFeatherAsG();
+    void applyFeatherClass();
+    void applyGlidingSiteTags();
+    void emitClubTypeAndClass();
+    void followTypeLine();
+    void blankHomeClass();
+    void rememberClass();
+    void emitPending();
+    void advance();
 
-void FilterPass::run() {
+    int readLimitField(std::size_t first, std::size_t last);
+    void makePending(std::string_view start, std::string_view rest);
+    const WaveBoxEntry& waveBoxAt(std::size_t index) const;
+    const LoAEntry& loaAt(std::size_t index) const;
+    const RAAEntry& raaAt(std::size_t index) const;
+    bool writesTnp() const { return format_.Writer == OutputWriter::Tnp; }
+
+    const SelectionModel& model_;
+    const SelectionOptions& options_;
+    const OutputFormatEntry& format_;
+    LineSource& master_;
+    LineSink& sink_;
+
+    struct State {
+        // The line last read, as the master file's reader holds it until the next advance.
+        std::string_view current;
+        Tag currentTag = Tag::None;
+        // A view of current, of a constant, of lastClass or of made, until a rule rewrites it.
+        std::string_view pending;
+        std::string made, scratch;
+        bool endOfFile = false;
+        bool endLineRead = false;
+        std::size_t waveIndex = 0, loaIndex = 0, raaIndex = 0;
+        bool limitExcluded = false;
+        bool excluded = false;
+        bool inGasVents = false, inHIRTAs = false, inRadioMasts = false, inMATZs = false;
+        bool inMicrolights = false;
+        int unlicensedMode = kUnlicensedOutside;
+        int atzMode = kATZOutside;
+        bool inGlidingSites = false;
+        bool featherAsATZ = false;
+        bool featherAsG = false;
+        bool homeFlag = false;
+        std::string lastClass;
+    } state_;
+};
+
+PassEnd FilterPass::run() {
     advance();
     while (!state_.endOfFile && !equalsIgnoreCase(state_.current, kEndLine)) step();
-    if (isTnpFormat() && !state_.endOfFile) sink_.emit(state_.current);
+    if (state_.endOfFile) return PassEnd::EndOfFile;
+    if (writesTnp()) sink_.emit(state_.current);
+    return PassEnd::EndLine;
 }
 
 // The rules run in this order, each on current and pending as the rules before left them.
@@ -49,11 +136,11 @@ void FilterPass::step() {
     applyRAATag();
     applyLoAExcludeTag();
     applyLoAIncludeTag();
-    applyGroupTag(tag::GasVentsStart, tag::GasVentsEnd, state_.inGasVents, options_.IncGVSs);
-    applyGroupTag(tag::HIRTAsStart, tag::HIRTAsEnd, state_.inHIRTAs, options_.IncHIRTAs);
-    applyGroupTag(tag::RadioMastsStart, tag::RadioMastsEnd, state_.inRadioMasts,
+    applyGroupTag(Tag::GasVentsStart, Tag::GasVentsEnd, state_.inGasVents, options_.IncGVSs);
+    applyGroupTag(Tag::HIRTAsStart, Tag::HIRTAsEnd, state_.inHIRTAs, options_.IncHIRTAs);
+    applyGroupTag(Tag::RadioMastsStart, Tag::RadioMastsEnd, state_.inRadioMasts,
                   options_.IncRTMs);
-    applyGroupTag(tag::MATZsStart, tag::MATZsEnd, state_.inMATZs, options_.IncMATZs);
+    applyGroupTag(Tag::MATZsStart, Tag::MATZsEnd, state_.inMATZs, options_.IncMATZs);
     applyIncludeState();
     applyMicrolightStart();
     applyMicrolightEnd();
@@ -72,18 +159,21 @@ void FilterPass::step() {
 }
 
 void FilterPass::applyLimitTag() {
-    if (!beginsWith(state_.current, tag::Limit)) return;
-    int base = readLimitField(LimitFields::BaseFirst, LimitFields::BaseLast);
-    int north = readLimitField(LimitFields::NorthFirst, LimitFields::NorthLast);
-    int south = readLimitField(LimitFields::SouthFirst, LimitFields::SouthLast);
-    if (columns(state_.current, LimitFields::NorthHemisphere, LimitFields::NorthHemisphere) == "S")
+    if (state_.currentTag != Tag::Limit) return;
+    int base = readLimitField(LimitFields::kBaseFirst, LimitFields::kBaseLast);
+    int north = readLimitField(LimitFields::kNorthFirst, LimitFields::kNorthLast);
+    int south = readLimitField(LimitFields::kSouthFirst, LimitFields::kSouthLast);
+    if (columns(state_.current, LimitFields::kNorthHemisphere, LimitFields::kNorthHemisphere) ==
+        "S")
         north = -north;
-    if (columns(state_.current, LimitFields::SouthHemisphere, LimitFields::SouthHemisphere) == "S")
+    if (columns(state_.current, LimitFields::kSouthHemisphere, LimitFields::kSouthHemisphere) ==
+        "S")
         south = -south;
-    state_.limitExcluded = (options_.ExcludeAbove && base >= LimitFields::HighBase) ||
+    state_.limitExcluded = (options_.ExcludeAbove && base >= LimitFields::kHighBase) ||
                            north < southernLimit(options_) || south >= northernLimit(options_) ||
-                           base == LimitFields::AlwaysExcludedBase;
-    bool off = state_.limitExcluded || (state_.inMicrolights && options_.Microlight == 2) ||
+                           base == LimitFields::kAlwaysExcludedBase;
+    bool off = state_.limitExcluded ||
+               (state_.inMicrolights && options_.Microlight == kRemoveFromFile) ||
                (state_.inGlidingSites && options_.ExcludeGC);
     state_.pending = off ? kIncludeNo : kIncludeYes;
 }
@@ -97,29 +187,29 @@ int FilterPass::readLimitField(std::size_t first, std::size_t last) {
 }
 
 void FilterPass::applyHeading() {
-    if (beginsWith(state_.current, tag::Heading))
-        state_.pending = "# " + std::string(textFrom(state_.current, tag::HeadingColumn));
+    if (state_.currentTag == Tag::Heading)
+        makePending(kHeadingMade, textFrom(state_.current, tag::kHeadingColumn));
 }
 
 void FilterPass::applyWaveTag() {
-    if (!beginsWith(state_.current, tag::WaveBox)) return;
+    if (state_.currentTag != Tag::WaveBox) return;
     const WaveBoxEntry& box = waveBoxAt(state_.waveIndex);
     state_.pending = (box.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo;
     advance();
 }
 
 void FilterPass::applyBoundaryTag() {
-    if (!beginsWith(state_.current, tag::WaveBoundary)) return;
+    if (state_.currentTag != Tag::WaveBoundary) return;
     const WaveBoxEntry& box = waveBoxAt(state_.waveIndex);
     // A comment line, not an INCLUDE line: the wave box's own state
     // carries on over its boundary slices.
-    state_.pending = (box.Enabled && !box.Boundaries) ? kIncludeNo : "#INCLUDE=NO";
+    state_.pending = (box.Enabled && !box.Boundaries) ? kIncludeNo : kIncludeNoComment;
     ++state_.waveIndex;
     advance();
 }
 
 void FilterPass::applyRAATag() {
-    if (!beginsWith(state_.current, tag::RAA)) return;
+    if (state_.currentTag != Tag::RAA) return;
     const RAAEntry& area = raaAt(state_.raaIndex);
     state_.pending = (area.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo;
     advance();
@@ -127,26 +217,26 @@ void FilterPass::applyRAATag() {
 }
 
 void FilterPass::applyLoAExcludeTag() {
-    if (!beginsWith(state_.current, tag::LoAExclude)) return;
+    if (state_.currentTag != Tag::LoAExclude) return;
     const LoAEntry& loa = loaAt(state_.loaIndex);
     state_.pending = (loa.Enabled || state_.limitExcluded) ? kIncludeNo : kIncludeYes;
     advance();
 }
 
 void FilterPass::applyLoAIncludeTag() {
-    if (!beginsWith(state_.current, tag::LoAInclude)) return;
+    if (state_.currentTag != Tag::LoAInclude) return;
     const LoAEntry& loa = loaAt(state_.loaIndex);
     state_.pending = (loa.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo;
     ++state_.loaIndex;
     advance();
 }
 
-void FilterPass::applyGroupTag(const char* start, const char* end, bool& inGroup, bool keep) {
-    if (beginsWith(state_.current, start)) {
+void FilterPass::applyGroupTag(Tag start, Tag end, bool& inGroup, bool keep) {
+    if (state_.currentTag == start) {
         inGroup = true;
         state_.pending = kCommentOnly;
     }
-    if (beginsWith(state_.current, end)) {
+    if (state_.currentTag == end) {
         inGroup = false;
         state_.pending = kCommentOnly;
     }
@@ -159,75 +249,67 @@ void FilterPass::applyIncludeState() {
 }
 
 void FilterPass::applyMicrolightStart() {
-    if (!beginsWith(state_.current, tag::MicrolightsStart)) return;
+    if (state_.currentTag != Tag::MicrolightsStart) return;
     state_.inMicrolights = true;
-    if (options_.Microlight == 2) {
+    if (options_.Microlight == kRemoveFromFile) {
         state_.pending = kIncludeNo;
         state_.excluded = true;
         advance();
         return;
     }
     state_.pending = kIncludeYes;
-    if (isTnpFormat()) sink_.emit(state_.pending);
+    if (writesTnp()) sink_.emit(state_.pending);
     state_.excluded = false;
-    state_.pending = options_.Microlight == 0 ? kClassD : kClassG;
+    state_.pending = options_.Microlight == kEnterAsD ? kClassD : kClassG;
     advance();
     advance();
 }
 
 void FilterPass::applyMicrolightEnd() {
-    if (beginsWith(state_.current, tag::MicrolightsEnd)) state_.inMicrolights = false;
+    if (state_.currentTag == Tag::MicrolightsEnd) state_.inMicrolights = false;
 }
 
 void FilterPass::applyUnlicensedAirfields() {
-    if (beginsWith(state_.current, tag::UnlicensedStart)) {
+    if (state_.currentTag == Tag::UnlicensedStart) {
         state_.unlicensedMode = options_.Unlicenced;
         state_.pending = kCommentOnly;
     }
-    if (beginsWith(state_.current, tag::UnlicensedEnd)) {
-        state_.unlicensedMode = 3;
+    if (state_.currentTag == Tag::UnlicensedEnd) {
+        state_.unlicensedMode = kUnlicensedOutside;
         state_.pending = kCommentOnly;
     }
-    switch (state_.unlicensedMode) {
-        case 0:
-        case 1:
-            if (beginsWith(state_.current, kClassPrefix))
-                state_.pending = std::string(state_.unlicensedMode == 0 ? "CLASS=D " : "CLASS=G ") +
-                                 std::string(textFrom(state_.current, 9));
-            break;
-        case 2:
-            if (beginsWith(state_.pending, kIncludePrefix)) {
-                state_.excluded = true;
-                state_.pending = "INCLUDE=NO " + std::string(textFrom(state_.pending, 12));
-            }
-            break;
-        default:
-            break;
+    const int mode = state_.unlicensedMode;
+    if ((mode == kEnterAsD || mode == kEnterAsG) && beginsWith(state_.current, kClassPrefix)) {
+        makePending(mode == kEnterAsD ? kClassDMade : kClassGMade,
+                    textFrom(state_.current, kRestOfClassColumn));
+    } else if (mode == kRemoveFromFile && beginsWith(state_.pending, kIncludePrefix)) {
+        state_.excluded = true;
+        makePending(kIncludeNoMade, textFrom(state_.pending, kRestOfIncludeColumn));
     }
 }
 
 void FilterPass::applyClassGATZs() {
-    if (beginsWith(state_.current, tag::ATZsStart)) {
-        state_.atzMode = options_.ATZasD ? 1 : 0;
+    if (state_.currentTag == Tag::ATZsStart) {
+        state_.atzMode = options_.ATZasD ? kATZLift : kATZKeep;
         state_.pending = kCommentOnly;
     }
-    if (beginsWith(state_.current, tag::ATZsEnd)) {
-        state_.atzMode = 2;
+    if (state_.currentTag == Tag::ATZsEnd) {
+        state_.atzMode = kATZOutside;
         state_.pending = kCommentOnly;
     }
-    if (state_.atzMode == 1 && beginsWith(state_.current, kClassG) && !state_.featherAsG)
-        state_.pending = "CLASS=D " + std::string(textFrom(state_.current, 9));
+    if (state_.atzMode == kATZLift && beginsWith(state_.current, kClassG) && !state_.featherAsG)
+        makePending(kClassDMade, textFrom(state_.current, kRestOfClassColumn));
 }
 
 void FilterPass::applyFeather() {
-    if (!beginsWith(state_.current, tag::Feathers)) return;
+    if (state_.currentTag != Tag::Feathers) return;
     switch (options_.ILSMode) {
-        case 0:
+        case kFeatherAsATZ:
             advance();
             state_.featherAsATZ = true;
             state_.pending = kCommentOnly;
             break;
-        case 1:
+        case kFeatherAsG:
             advance();
             state_.pending = kCommentOnly;
             state_.featherAsG = true;
@@ -251,11 +333,11 @@ void FilterPass::applyFeatherClass() {
 }
 
 void FilterPass::applyGlidingSiteTags() {
-    if (beginsWith(state_.current, tag::GlidingSitesStart)) {
+    if (state_.currentTag == Tag::GlidingSitesStart) {
         state_.inGlidingSites = true;
         state_.pending = kCommentOnly;
     }
-    if (beginsWith(state_.current, tag::GlidingSitesEnd)) {
+    if (state_.currentTag == Tag::GlidingSitesEnd) {
         state_.inGlidingSites = false;
         state_.pending = kCommentOnly;
         // Otherwise a home club that closes the block would blank the class of every
@@ -269,18 +351,15 @@ void FilterPass::emitClubTypeAndClass() {
     const std::string& home = options_.HomeClub;
     // No home club chosen means none: an unnamed club must not become it.
     state_.homeFlag =
-        !home.empty() && equalsIgnoreCase(textFrom(state_.current, tag::ClubNameColumn), home);
-    const char* typeLine = state_.homeFlag ? "TYPE=OTHER" : "TYPE=GSEC";
-    if (format_ == 1 || !isTnpFormat()) {
-        if (state_.excluded) return;
-    }
-    sink_.emit(typeLine);
-    sink_.emit(format_ == 2 && state_.homeFlag ? kClassPrefix : kClassG);
+        !home.empty() && equalsIgnoreCase(textFrom(state_.current, tag::kClubNameColumn), home);
+    if (format_.DropsSwitchedOff && state_.excluded) return;
+    sink_.emit(state_.homeFlag ? kTypeOther : kTypeGlidingSite);
+    sink_.emit(format_.BlanksHomeClass && state_.homeFlag ? kClassPrefix : kClassG);
 }
 
 void FilterPass::followTypeLine() {
-    if (format_ == 2 && beginsWith(state_.current, "TYPE"))
-        state_.homeFlag = beginsWith(state_.current, "TYPE=OTHER");
+    if (format_.BlanksHomeClass && beginsWith(state_.current, kTypePrefix))
+        state_.homeFlag = beginsWith(state_.current, kTypeOther);
 }
 
 void FilterPass::blankHomeClass() {
@@ -288,39 +367,45 @@ void FilterPass::blankHomeClass() {
 }
 
 void FilterPass::rememberClass() {
-    if (beginsWith(state_.pending, kClassPrefix)) state_.lastClass = state_.pending;
+    if (beginsWith(state_.pending, kClassPrefix) && state_.pending.data() != state_.lastClass.data())
+        state_.lastClass.assign(state_.pending);
 }
 
 void FilterPass::emitPending() {
     if (state_.pending.empty()) return;
-    switch (format_) {
-        case 1:
-            if (state_.excluded || beginsWith(state_.pending, kCommentOnly) ||
-                beginsWith(state_.current, kIncludePrefix))
-                return;
-            // A rewritten class is lost here: the device gets the master's line as a comment.
-            if (beginsWith(state_.current, kClassPrefix)) state_.pending = "#" + state_.current;
-            sink_.emit(state_.pending);
-            break;
-        case 3:
-        case 4:
-            if (!state_.excluded) sink_.emit(state_.pending);
-            break;
-        default:
-            sink_.emit(state_.pending);
-            break;
+    if (format_.DropsSwitchedOff && state_.excluded) return;
+    if (format_.Reduced) {
+        if (beginsWith(state_.pending, kCommentMark) ||
+            beginsWith(state_.current, kIncludePrefix))
+            return;
+        // A rewritten class is lost here: the device gets the master's line as a comment.
+        if (beginsWith(state_.current, kClassPrefix)) {
+            sink_.emit({kCommentMark, state_.current});
+            return;
+        }
     }
+    sink_.emit(state_.pending);
 }
 
 // Nothing after the END line is read, and the end of a file without one stays the end.
 void FilterPass::advance() {
     if (state_.endOfFile || state_.endLineRead) return;
-    if (!master_.readLine(state_.current)) {
-        state_.current.clear();
+    if (!master_.next(state_.current)) {
+        state_.current = {};
+        state_.currentTag = Tag::None;
         state_.endOfFile = true;
         return;
     }
+    state_.currentTag = filterTagOf(state_.current);
     state_.endLineRead = equalsIgnoreCase(state_.current, kEndLine);
+}
+
+// The pieces may be views of what made holds: they are joined elsewhere first.
+void FilterPass::makePending(std::string_view start, std::string_view rest) {
+    state_.scratch.assign(start);
+    state_.scratch.append(rest);
+    state_.made.swap(state_.scratch);
+    state_.pending = state_.made;
 }
 
 const WaveBoxEntry& FilterPass::waveBoxAt(std::size_t index) const {
@@ -333,6 +418,12 @@ const LoAEntry& FilterPass::loaAt(std::size_t index) const {
 
 const RAAEntry& FilterPass::raaAt(std::size_t index) const {
     return index < model_.raas.size() ? model_.raas[index] : kUnlistedRAA;
+}
+
+}  // namespace
+
+PassEnd RunFilterPass(const SelectionModel& model, LineSource& master, LineSink& sink) {
+    return FilterPass(model, master, sink).run();
 }
 
 }  // namespace kestrove

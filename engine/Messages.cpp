@@ -1,12 +1,21 @@
 #include "engine/Messages.h"
 
+#include "model/FilterTags.h"
+
 namespace kestrove {
 namespace {
 
-std::string outOfStep(const std::string& file, std::size_t line, const char* first,
-                      const char* second, const char* kind) {
-    return file + ", line " + std::to_string(line) + ": every \"" + first +
-           "\" tag needs one \"" + second + "\" tag before the next.\rThe " + kind +
+// A tag as a message names it: without the blank some tags end in.
+std::string named(Tag kind) {
+    std::string text(tagText(kind));
+    if (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+std::string outOfStep(const std::string& file, std::size_t line, Tag first, Tag second,
+                      const char* kind) {
+    return file + ", line " + std::to_string(line) + ": every \"" + named(first) +
+           "\" tag needs one \"" + named(second) + "\" tag before the next.\rThe " + kind +
            " after this line may not get the choices shown for them;\r"
            "tags without an entry are treated as not selected.";
 }
@@ -18,11 +27,11 @@ std::string noEndLineMessage(const std::string& file) {
 }
 
 std::string waveTagsOutOfStepMessage(const std::string& file, std::size_t line) {
-    return outOfStep(file, line, "#FILTERTAG WAVE", "#FILTERTAG WAVEB", "wave boxes");
+    return outOfStep(file, line, Tag::WaveBox, Tag::WaveBoundary, "wave boxes");
 }
 
 std::string loaTagsOutOfStepMessage(const std::string& file, std::size_t line) {
-    return outOfStep(file, line, "#FILTERTAG LOAE", "#FILTERTAG LOAI", "Letters of Agreement");
+    return outOfStep(file, line, Tag::LoAExclude, Tag::LoAInclude, "Letters of Agreement");
 }
 
 }  // namespace kestrove

@@ -1,9 +1,9 @@
 #include "engine/ScanSource.h"
 
-#include "engine/FilterTags.h"
 #include "engine/Messages.h"
-#include "engine/TextFile.h"
-#include "engine/TextUtil.h"
+#include "base/TextFile.h"
+#include "base/TextUtil.h"
+#include "model/FilterTags.h"
 
 namespace kestrove {
 namespace {
@@ -36,29 +36,50 @@ public:
     Scan(const SavedLines& savedLines, SelectionModel& model)
         : saved_(savedLines), model_(model) {}
 
-    void examine(const std::string& line, std::size_t lineNumber) {
+    void examine(std::string_view line, std::size_t lineNumber) {
         position_ = static_cast<int>(lineNumber);
-        if (beginsWith(line, tag::WaveBox)) addWaveBox(line);
-        if (beginsWith(line, tag::WaveBoundary)) markBoundary();
-        if (beginsWith(line, tag::RAA)) addRAA(line);
-        if (beginsWith(line, tag::LoAExclude)) addLoA(line);
-        if (beginsWith(line, tag::LoAInclude)) markLoAInclude();
-        if (beginsWith(line, tag::GlidingSitesStart)) inGlidingSites_ = true;
-        if (beginsWith(line, tag::GlidingSitesEnd)) inGlidingSites_ = false;
-        if (inGlidingSites_ && beginsWith(line, kTitlePrefix)) addClub(line);
-        watchPairs(line, lineNumber);
+        switch (filterTagOf(line)) {
+            case Tag::WaveBox:
+                addWaveBox(line);
+                waves.opening(lineNumber);
+                break;
+            case Tag::WaveBoundary:
+                markBoundary();
+                waves.closing(lineNumber);
+                break;
+            case Tag::RAA:
+                addRAA(line);
+                break;
+            case Tag::LoAExclude:
+                addLoA(line);
+                loas.opening(lineNumber);
+                break;
+            case Tag::LoAInclude:
+                markLoAInclude();
+                loas.closing(lineNumber);
+                break;
+            case Tag::GlidingSitesStart:
+                inGlidingSites_ = true;
+                break;
+            case Tag::GlidingSitesEnd:
+                inGlidingSites_ = false;
+                break;
+            default:
+                if (inGlidingSites_ && beginsWith(line, kTitlePrefix)) addClub(line);
+                break;
+        }
     }
 
     PairWatch waves, loas;
 
 private:
-    void addWaveBox(const std::string& line) {
+    void addWaveBox(std::string_view line) {
         WaveBoxEntry entry;
-        entry.Name = std::string(textFrom(line, tag::WaveBoxNameColumn));
+        entry.Name = std::string(textFrom(line, tag::kWaveBoxNameColumn));
         entry.StartPos = position_;
         std::size_t nameItem = model_.waveBoxList.size();
         model_.waveBoxList.append(entry.Name, false);
-        model_.waveBoxList.append(entry.Name + kBoundaryItemSuffix, false, false);
+        model_.waveBoxList.append(entry.Name + std::string(kBoundaryItemSuffix), false, false);
         for (const std::string& saved : saved_) {
             if (!savedLineNames(saved, entry.Name)) continue;
             if (saved.size() > entry.Name.size() && saved[entry.Name.size()] == 'M') {
@@ -78,18 +99,18 @@ private:
         if (!model_.waveBoxes.empty()) model_.waveBoxes.back().BoundaryPos = position_;
     }
 
-    void addRAA(const std::string& line) {
+    void addRAA(std::string_view line) {
         RAAEntry entry;
-        entry.Name = std::string(textFrom(line, tag::RAANameColumn));
+        entry.Name = std::string(textFrom(line, tag::kRAANameColumn));
         entry.Position = position_;
         model_.raaList.append(entry.Name, true);
         applySavedChoice(entry.Name, entry.Enabled, model_.raaList, false);
         model_.raas.push_back(std::move(entry));
     }
 
-    void addLoA(const std::string& line) {
+    void addLoA(std::string_view line) {
         LoAEntry entry;
-        entry.Name = std::string(textFrom(line, tag::LoANameColumn));
+        entry.Name = std::string(textFrom(line, tag::kLoANameColumn));
         entry.ExcludePos = position_;
         model_.loaList.append(entry.Name, false);
         applySavedChoice(entry.Name, entry.Enabled, model_.loaList, true);
@@ -110,8 +131,8 @@ private:
         if (!model_.loas.empty()) model_.loas.back().IncludePos = position_;
     }
 
-    void addClub(const std::string& line) {
-        std::string name = line.substr(tag::ClubNameColumn - 1);
+    void addClub(std::string_view line) {
+        std::string name(line.substr(tag::kClubNameColumn - 1));
         model_.GlidingClubs.push_back(name);
         model_.homeClubChoice.items.push_back(name);
         // An unnamed club never stands for "no home club".
@@ -119,13 +140,6 @@ private:
             model_.options.HomeClubIndex = static_cast<int>(model_.GlidingClubs.size());
             model_.homeClubChoice.selected = model_.options.HomeClubIndex;
         }
-    }
-
-    void watchPairs(const std::string& line, std::size_t lineNumber) {
-        if (beginsWith(line, tag::WaveBox)) waves.opening(lineNumber);
-        if (beginsWith(line, tag::WaveBoundary)) waves.closing(lineNumber);
-        if (beginsWith(line, tag::LoAExclude)) loas.opening(lineNumber);
-        if (beginsWith(line, tag::LoAInclude)) loas.closing(lineNumber);
     }
 
     const SavedLines& saved_;
@@ -142,24 +156,23 @@ std::string amendmentText(std::string_view header) {
     return std::string(header.substr(4, found - 4));
 }
 
-ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
-                SelectionModel& model, Dialogs& dialogs) {
-    TextReader reader(masterFile);
-    std::string line;
-    bool haveLine = reader.readLine(line);
-    model.caption = kCaptionPrefix + amendmentText(line);
+ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, SelectionModel& model,
+                        Dialogs& dialogs) {
+    std::string_view line;
+    bool haveLine = master.next(line);
+    model.caption = std::string(kCaptionPrefix) + amendmentText(line);
     Scan scan(savedLines, model);
     // The header is examined like any line but cannot end the file.
     bool reachedEnd = false;
     while (haveLine) {
-        scan.examine(line, reader.lineNumber());
-        haveLine = reader.readLine(line);
+        scan.examine(line, master.lineNumber());
+        haveLine = master.next(line);
         if (haveLine && equalsIgnoreCase(line, kEndLine)) {
             reachedEnd = true;
             break;
         }
     }
-    std::string file = masterFile.string();
+    std::string file = master.path().string();
     // A last wave box or LoA left open pairs correctly, so only a break before is told.
     ScanFindings findings{scan.waves.brokenAt, scan.loas.brokenAt, !reachedEnd};
     if (findings.waveTagsOutOfStepAt > 0)
@@ -168,6 +181,12 @@ ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLine
         dialogs.showMessage(loaTagsOutOfStepMessage(file, findings.loaTagsOutOfStepAt));
     if (findings.noEndLine) dialogs.showMessage(noEndLineMessage(file));
     return findings;
+}
+
+ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
+                        SelectionModel& model, Dialogs& dialogs) {
+    TextReader reader(masterFile);
+    return ScanSource(reader, savedLines, model, dialogs);
 }
 
 }  // namespace kestrove

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/FileNames.h"
-#include "engine/KestroveError.h"
+#include "base/FileNames.h"
+#include "base/KestroveError.h"
 #include "fuzz/FuzzSupport.h"
 #include "openair/PrepareOpenAir.h"
 

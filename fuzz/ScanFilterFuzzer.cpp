@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "cli/ConsoleDialogs.h"
-#include "engine/FileNames.h"
-#include "engine/RunSequence.h"
-#include "engine/StartUp.h"
+#include "base/FileNames.h"
+#include "run/RunSequence.h"
+#include "run/StartUp.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int format = 0; format <= 4; ++format) {
         SelectionModel run = model;
         run.options.OutputFormat = format;
-        DoIt(run, folder, dialogs, format == 0);
+        DoIt(run, folder, dialogs, {.saveSettings = format == 0});
         fuzz::expectOnlyFiles(folder, dialogs.known);
     }
     return 0;

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/FileNames.h"
-#include "engine/KestroveError.h"
+#include "base/FileNames.h"
+#include "base/KestroveError.h"
 #include "fuzz/FuzzSupport.h"
 #include "settings/SettingsFile.h"
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/FileNames.h"
-#include "engine/KestroveError.h"
-#include "engine/TextFile.h"
-#include "engine/TextUtil.h"
+#include "base/FileNames.h"
+#include "base/KestroveError.h"
+#include "base/TextFile.h"
+#include "base/TextUtil.h"
 
 namespace kestrove {
 namespace {
@@ -37,22 +37,22 @@ std::string_view entryCode(std::string_view line, std::size_t colon) {
 std::vector<std::string> readColourFile(const std::filesystem::path& path) {
     TextReader reader(path);
     std::vector<std::string> lines;
-    std::string line;
-    while (reader.readLine(line)) lines.push_back(line);
+    std::string_view line;
+    while (reader.next(line)) lines.emplace_back(line);
     return lines;
 }
 
-std::vector<std::string> writeColourFile(const std::filesystem::path& path) {
+std::vector<std::string> writeColourFile(const std::filesystem::path& path, FileLayer& disk) {
     std::vector<std::string> lines(DefaultColourLines.begin(), DefaultColourLines.end());
-    TextWriter writer(path);
+    TextWriter writer(path, disk);
     for (const std::string& line : lines) writer.writeLine(line);
     writer.commit();
     return lines;
 }
 
-void loadColours(OpenAirState& state, const std::filesystem::path& workingDir) {
+void loadColours(OpenAirState& state, const std::filesystem::path& workingDir, FileLayer& disk) {
     const std::filesystem::path path = workingDir / kColoursFileName;
-    state.ColourLines = fileExists(path) ? readColourFile(path) : writeColourFile(path);
+    state.ColourLines = fileExists(path) ? readColourFile(path) : writeColourFile(path, disk);
 }
 
 // Reads the user's mapping when there is one and says how it went. The result is true
@@ -75,16 +75,15 @@ bool loadMapping(OpenAirState& state, const std::filesystem::path& path, Dialogs
 
 }  // namespace
 
-bool readMappingFile(const std::filesystem::path& path, ClassTable& classMap, Dialogs& dialogs) {
-    TextReader reader(path);
+bool readMappingFile(LineSource& file, ClassTable& classMap, Dialogs& dialogs) {
     bool good = true;
     std::size_t entries = 0;
-    std::string line;
-    while (reader.readLine(line)) {
+    std::string_view line;
+    while (file.next(line)) {
         if (isMappingComment(line)) continue;
         const std::size_t entry = entries++;
         const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) {
+        if (colon == std::string_view::npos) {
             dialogs.showMessage(std::string(MissingColonMessage));
             good = false;
         } else if (entry < kMappingEntryCount) {
@@ -98,6 +97,11 @@ bool readMappingFile(const std::filesystem::path& path, ClassTable& classMap, Di
         good = false;
     }
     return good;
+}
+
+bool readMappingFile(const std::filesystem::path& path, ClassTable& classMap, Dialogs& dialogs) {
+    TextReader reader(path);
+    return readMappingFile(reader, classMap, dialogs);
 }
 
 std::vector<std::string> defaultMappingLines() {
@@ -117,8 +121,8 @@ std::vector<std::string> defaultMappingLines() {
     return lines;
 }
 
-void writeMappingFile(const std::filesystem::path& path) {
-    TextWriter writer(path);
+void writeMappingFile(const std::filesystem::path& path, FileLayer& disk) {
+    TextWriter writer(path, disk);
     for (const std::string& line : defaultMappingLines()) writer.writeLine(line);
     writer.commit();
 }
@@ -133,9 +137,9 @@ void resetConverter(OpenAirState& state) {
     state.HeaderAH.clear();
 }
 
-void PrepareOpenAir(OpenAirState& state, const std::filesystem::path& workingDir,
-                    Dialogs& dialogs) {
-    if (state.ColourMode) loadColours(state, workingDir);
+void PrepareOpenAir(OpenAirState& state, const std::filesystem::path& workingDir, Dialogs& dialogs,
+                    FileLayer& disk) {
+    if (state.ColourMode) loadColours(state, workingDir, disk);
     state.ColoursWritten = false;
 
     const std::filesystem::path mappingPath = workingDir / kMappingFileName;
@@ -143,7 +147,7 @@ void PrepareOpenAir(OpenAirState& state, const std::filesystem::path& workingDir
     if (!loadMapping(state, mappingPath, dialogs, rewrite)) {
         // Whatever a faulty file had set is discarded: never a mix of file and defaults.
         state.ClassMap = defaultClassTable();
-        if (rewrite) writeMappingFile(mappingPath);
+        if (rewrite) writeMappingFile(mappingPath, disk);
     }
     resetConverter(state);
 }

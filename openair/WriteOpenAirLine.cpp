@@ -1,9 +1,10 @@
 #include "openair/WriteOpenAirLine.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <span>
 
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 #include "openair/OpenAirTables.h"
 
 namespace kestrove {
@@ -30,30 +31,58 @@ constexpr std::string_view kAnticlockwiseRecord = "V D=-";
 constexpr std::string_view kArcRecord = "DB ";
 constexpr std::string_view kRadiusRecord = "DC ";
 constexpr std::string_view kArcPointSeparator = ", ";
+constexpr std::string_view kFieldSeparator = ":";
+constexpr std::string_view kHemisphereSeparator = " ";
+constexpr std::string_view kLatitudeLongitudeSeparator = " ";
+
+constexpr char kTnpCommentMark = '#';
+constexpr char kOpenAirCommentMark = '*';
 
 // Where the arc body starts: after "CLOCKWISE " or "ANTI-CLOCKWISE ".
 constexpr std::size_t kClockwiseBodyColumn = 11;
 constexpr std::size_t kAnticlockwiseBodyColumn = 16;
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (std::string_view part : parts) text += part;
-    return text;
-}
+// The pieces of one OpenAir line, handed to the sink at once; the longest line, an arc's DB
+// line, has 32.
+class Pieces {
+  public:
+    Pieces& operator<<(std::string_view piece) {
+        pieces_[count_++] = piece;
+        return *this;
+    }
+    // Degrees, minutes and seconds from the columns of a field, then its hemisphere letter.
+    Pieces& coordinate(std::string_view field, std::size_t degreeDigits) {
+        const std::size_t minutes = 2 + degreeDigits;
+        return *this << columns(field, 2, minutes - 1) << kFieldSeparator
+                     << columns(field, minutes, minutes + 1) << kFieldSeparator
+                     << columns(field, minutes + 2, minutes + 3) << kHemisphereSeparator
+                     << columns(field, 1, 1);
+    }
+    Pieces& latitude(std::string_view field) { return coordinate(field, 2); }
+    Pieces& longitude(std::string_view field) { return coordinate(field, 3); }
+    Pieces& position(std::string_view latitudeField, std::string_view longitudeField) {
+        latitude(latitudeField) << kLatitudeLongitudeSeparator;
+        return longitude(longitudeField);
+    }
+    void writeTo(LineSink& output) const {
+        output.emitPieces(std::span<const std::string_view>(pieces_.data(), count_));
+    }
+    std::string joined() const {
+        std::string text;
+        for (std::size_t i = 0; i < count_; ++i) text += pieces_[i];
+        return text;
+    }
 
-std::string withCommentMarks(std::string_view line) {
-    std::string text(line);
-    std::replace(text.begin(), text.end(), '#', '*');
-    return text;
-}
+  private:
+    std::array<std::string_view, 40> pieces_;
+    std::size_t count_ = 0;
+};
 
-bool isComment(std::string_view text) {
-    return !text.empty() && text.front() == '*';
-}
+bool isComment(std::string_view text) { return !text.empty() && text.front() == kOpenAirCommentMark; }
 
-void writeColoursIfDue(OpenAirState& state, std::string_view text, TextWriter& output) {
+void writeColoursIfDue(OpenAirState& state, std::string_view text, LineSink& output) {
     if (!state.ColourMode || state.ColoursWritten || text.empty() || isComment(text)) return;
-    for (const std::string& colourLine : state.ColourLines) output.writeLine(colourLine);
+    for (const std::string& colourLine : state.ColourLines) output.emit(colourLine);
     state.ColoursWritten = true;
 }
 
@@ -63,51 +92,52 @@ std::string_view headerCode(const OpenAirState& state) {
     return state.ClassMap[state.TypeRow][column];
 }
 
-void writeHeaderIfPending(OpenAirState& state, TextWriter& output) {
+void writeHeaderIfPending(OpenAirState& state, LineSink& output) {
     if (!state.HeaderPending) return;
     state.HeaderPending = false;
-    output.writeLine(joined({kClassRecord, headerCode(state)}));
-    output.writeLine(state.HeaderAN);
-    output.writeLine(state.HeaderAL);
-    output.writeLine(state.HeaderAH);
-}
-
-std::string position(std::string_view latitude, std::string_view longitude) {
-    return joined({FormatLatitude(latitude), " ", FormatLongitude(longitude)});
+    output.emit({kClassRecord, headerCode(state)});
+    output.emit(state.HeaderAN);
+    output.emit(state.HeaderAL);
+    output.emit(state.HeaderAH);
 }
 
 // A boundary line that does not reach its last coordinate field, or an arc with no start
 // point, is dropped whole, before the header: the header then waits for the next good line.
-void writePoint(OpenAirState& state, std::string_view text, TextWriter& output) {
+void writePoint(OpenAirState& state, std::string_view text, LineSink& output) {
     if (columns(text, 15, 22).empty()) return;
     writeHeaderIfPending(state, output);
-    state.LastPoint = std::string(columns(text, 7, 22));
-    output.writeLine(joined({kPointRecord, position(columns(text, 7, 13), columns(text, 15, 22))}));
+    state.LastPoint.assign(columns(text, 7, 22));
+    (Pieces() << kPointRecord).position(columns(text, 7, 13), columns(text, 15, 22)).writeTo(output);
 }
 
-void writeCircle(OpenAirState& state, std::string_view text, TextWriter& output) {
+void writeCircle(OpenAirState& state, std::string_view text, LineSink& output) {
     if (columns(text, 36, 43).empty()) return;
     writeHeaderIfPending(state, output);
-    output.writeLine(
-        joined({kCentreRecord, position(columns(text, 28, 34), columns(text, 36, 43))}));
-    output.writeLine(joined({kRadiusRecord, columns(text, 15, 19)}));
+    (Pieces() << kCentreRecord)
+        .position(columns(text, 28, 34), columns(text, 36, 43))
+        .writeTo(output);
+    output.emit({kRadiusRecord, columns(text, 15, 19)});
 }
 
 void writeArc(OpenAirState& state, std::string_view direction, std::string_view body,
-              TextWriter& output) {
+              LineSink& output) {
     if (columns(body, 49, 56).empty() || state.LastPoint.empty()) return;
     writeHeaderIfPending(state, output);
-    output.writeLine(direction);
-    output.writeLine(
-        joined({kCentreRecord, position(columns(body, 21, 27), columns(body, 29, 36))}));
-    const std::string start =
-        position(columns(state.LastPoint, 1, 7), columns(state.LastPoint, 9, 16));
-    const std::string end = position(columns(body, 41, 47), columns(body, 49, 56));
-    output.writeLine(joined({kArcRecord, start, kArcPointSeparator, end}));
-    state.LastPoint = std::string(columns(body, 41, 56));
+    output.emit(direction);
+    (Pieces() << kCentreRecord)
+        .position(columns(body, 21, 27), columns(body, 29, 36))
+        .writeTo(output);
+    Pieces arc;
+    arc << kArcRecord;
+    arc.position(columns(state.LastPoint, 1, 7), columns(state.LastPoint, 9, 16));
+    arc << kArcPointSeparator;
+    arc.position(columns(body, 41, 47), columns(body, 49, 56));
+    arc.writeTo(output);
+    // After the line is written: the start point above is a view of the old last point.
+    state.LastPoint.assign(columns(body, 41, 56));
 }
 
-void writeBoundary(OpenAirState& state, std::string_view text, TextWriter& output) {
+void writeBoundary(OpenAirState& state, std::string_view text, LineSink& output) {
     if (beginsWith(text, kPointKeyword)) {
         writePoint(state, text, output);
     } else if (beginsWith(text, kCircleKeyword)) {
@@ -124,17 +154,33 @@ bool isBoundary(std::string_view text) {
            beginsWith(text, kClockKeyword) || beginsWith(text, kPointKeyword);
 }
 
+void convert(OpenAirState& state, std::string_view text, LineSink& output, Dialogs& dialogs) {
+    writeColoursIfDue(state, text, output);
+    if (text.empty()) return;
+    if (isComment(text)) {
+        output.emit(text);
+    } else if (beginsWith(text, kTypeKeyword)) {
+        LookupType(state, text, dialogs);
+    } else if (beginsWith(text, kClassKeyword)) {
+        LookupClass(state, text);
+    } else if (beginsWith(text, kBaseKeyword)) {
+        state.HeaderAL.assign(kBaseRecord).append(textFrom(text, 6));
+    } else if (beginsWith(text, kTopsKeyword)) {
+        state.HeaderAH.assign(kTopsRecord).append(textFrom(text, 6));
+    } else if (beginsWith(text, kTitleKeyword)) {
+        state.HeaderAN.assign(kNameRecord).append(textFrom(text, 7));
+        state.HeaderPending = true;
+    } else if (isBoundary(text)) {
+        writeBoundary(state, text, output);
+    }
+    // Any other line, including one that begins with a blank, is dropped.
+}
+
 }  // namespace
 
-std::string FormatLatitude(std::string_view field) {
-    return joined({columns(field, 2, 3), ":", columns(field, 4, 5), ":", columns(field, 6, 7), " ",
-                   columns(field, 1, 1)});
-}
+std::string FormatLatitude(std::string_view field) { return Pieces().latitude(field).joined(); }
 
-std::string FormatLongitude(std::string_view field) {
-    return joined({columns(field, 2, 4), ":", columns(field, 5, 6), ":", columns(field, 7, 8), " ",
-                   columns(field, 1, 1)});
-}
+std::string FormatLongitude(std::string_view field) { return Pieces().longitude(field).joined(); }
 
 void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs) {
     // At most four characters decide, compared with as many leading characters of each name.
@@ -145,7 +191,7 @@ void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs) {
             return;
         }
     }
-    dialogs.showMessage(joined({CouldNotFindMessage, value}));
+    dialogs.showMessage(std::string(CouldNotFindMessage) + std::string(value));
     state.TypeRow = kFirstTypeRow;
 }
 
@@ -155,28 +201,16 @@ void LookupClass(OpenAirState& state, std::string_view line) {
     state.ClassColumn = column == std::string_view::npos ? kNoClassColumn : column;
 }
 
-void WriteOpenAirLine(OpenAirState& state, std::string_view line, TextWriter& output,
+void WriteOpenAirLine(OpenAirState& state, std::string_view line, LineSink& output,
                       Dialogs& dialogs) {
-    const std::string text = withCommentMarks(line);
-    writeColoursIfDue(state, text, output);
-    if (text.empty()) return;
-    if (isComment(text)) {
-        output.writeLine(text);
-    } else if (beginsWith(text, kTypeKeyword)) {
-        LookupType(state, text, dialogs);
-    } else if (beginsWith(text, kClassKeyword)) {
-        LookupClass(state, text);
-    } else if (beginsWith(text, kBaseKeyword)) {
-        state.HeaderAL = joined({kBaseRecord, textFrom(text, 6)});
-    } else if (beginsWith(text, kTopsKeyword)) {
-        state.HeaderAH = joined({kTopsRecord, textFrom(text, 6)});
-    } else if (beginsWith(text, kTitleKeyword)) {
-        state.HeaderAN = joined({kNameRecord, textFrom(text, 7)});
-        state.HeaderPending = true;
-    } else if (isBoundary(text)) {
-        writeBoundary(state, text, output);
+    // A TNP comment is an OpenAir comment; only a line that holds the mark is copied.
+    if (line.find(kTnpCommentMark) == std::string_view::npos) {
+        convert(state, line, output, dialogs);
+        return;
     }
-    // Any other line, including one that begins with a blank, is dropped.
+    std::string text(line);
+    std::replace(text.begin(), text.end(), kTnpCommentMark, kOpenAirCommentMark);
+    convert(state, text, output, dialogs);
 }
 
 }  // namespace kestrove

@@ -5,15 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Dialogs.h"
-#include "engine/LineSink.h"
-#include "engine/TextFile.h"
+#include "base/Dialogs.h"
+#include "base/LineSink.h"
 #include "openair/OpenAirState.h"
 
 namespace kestrove {
 
 // Writes zero or more OpenAir lines for one TNP line (given without its line end).
-void WriteOpenAirLine(OpenAirState& state, std::string_view line, TextWriter& output,
+void WriteOpenAirLine(OpenAirState& state, std::string_view line, LineSink& output,
                       Dialogs& dialogs);
 
 // N513000 gives "51:30:00 N"; the digits and the hemisphere letter are not checked, and a
@@ -27,16 +26,17 @@ void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs);
 // Sets state.ClassColumn from a CLASS line: kNoClassColumn unless column 7 holds a letter.
 void LookupClass(OpenAirState& state, std::string_view line);
 
-// Formats 3 and 4: the filter pass's lines go to the converter.
+// The filter pass's sink in the OpenAir formats: every line goes through the converter.
 class OpenAirLineSink : public LineSink {
   public:
-    OpenAirLineSink(OpenAirState& state, TextWriter& output, Dialogs& dialogs)
+    OpenAirLineSink(OpenAirState& state, LineSink& output, Dialogs& dialogs)
         : state_(state), output_(output), dialogs_(dialogs) {}
+    using LineSink::emit;
     void emit(std::string_view line) override { WriteOpenAirLine(state_, line, output_, dialogs_); }
 
   private:
     OpenAirState& state_;
-    TextWriter& output_;
+    LineSink& output_;
     Dialogs& dialogs_;
 };
 

@@ -1,29 +1,32 @@
 #include "settings/SettingsFile.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
-#include "engine/KestroveError.h"
-#include "engine/OutputFormats.h"
-#include "engine/TextFile.h"
-#include "engine/TextUtil.h"
+#include "base/TextFile.h"
+#include "base/TextUtil.h"
+#include "model/OutputFormats.h"
 #include "settings/SettingsKeywords.h"
 
 namespace kestrove {
 namespace {
 
+// One line being read: the options it may change, and the first number on it that would
+// not read.
 struct Reading {
-    const std::filesystem::path& file;
-    std::size_t lineNumber;
-    const std::string& line;
+    std::string_view line;
     SelectionOptions& options;
+    std::optional<std::string> unreadable = {};
 
-    int integerAt(std::size_t first, std::size_t last) const {
+    // The integer in columns first..last; nothing, and the line remembered as unreadable,
+    // when they hold none.
+    std::optional<int> integerAt(std::size_t first, std::size_t last) {
         std::string_view text = columns(line, first, last);
         int value = 0;
-        if (!parseInteger(text, value))
-            throw KestroveError(file, lineNumber, notAnIntegerMessage(text));
-        return value;
+        if (parseInteger(text, value)) return value;
+        unreadable = notAnIntegerMessage(text);
+        return std::nullopt;
     }
 };
 
@@ -34,28 +37,45 @@ struct PrefixRule {
 
 int atMostTwo(int value) { return value > 2 ? 2 : value; }
 
+template <const OutputFormatEntry& format>
+void selectFormat(Reading& r) {
+    r.options.OutputFormat = format.Id;
+}
+
 // The first prefix that matches decides; "OAIRC" stands before "OAIR", which would match it.
 const std::array<PrefixRule, 20> kPrefixRules{{
-    {keyword::HIRTAs, [](Reading& r) { r.options.IncHIRTAs = true; }},
-    {keyword::RadioMasts, [](Reading& r) { r.options.IncRTMs = true; }},
-    {keyword::GasVents, [](Reading& r) { r.options.IncGVSs = true; }},
-    {keyword::NoMATZs, [](Reading& r) { r.options.IncMATZs = false; }},
-    {keyword::ATZasD, [](Reading& r) { r.options.ATZasD = true; }},
-    {keyword::Trim, [](Reading& r) { r.options.OutputFormat = 1; }},
-    {keyword::TnpX, [](Reading& r) { r.options.OutputFormat = 1; }},
-    {kOutputFormats[1].Keyword, [](Reading& r) { r.options.OutputFormat = 1; }},
-    {kOutputFormats[2].Keyword, [](Reading& r) { r.options.OutputFormat = 2; }},
-    {kOutputFormats[4].Keyword, [](Reading& r) { r.options.OutputFormat = 4; }},
-    {kOutputFormats[3].Keyword, [](Reading& r) { r.options.OutputFormat = 3; }},
-    {keyword::ILSasG, [](Reading& r) { r.options.ILSMode = 1; }},
-    {keyword::ILSomit, [](Reading& r) { r.options.ILSMode = 2; }},
-    {keyword::NoGC, [](Reading& r) { r.options.ExcludeGC = true; }},
-    {keyword::Micro, [](Reading& r) { r.options.Microlight = atMostTwo(r.integerAt(7, 7)); }},
-    {keyword::NonATZ, [](Reading& r) { r.options.Unlicenced = atMostTwo(r.integerAt(8, 8)); }},
-    {keyword::Home, [](Reading& r) { r.options.HomeClub = std::string(textFrom(r.line, 6)); }},
-    {keyword::North, [](Reading& r) { r.options.OmitNorthIndex = 59 - r.integerAt(7, 8); }},
-    {keyword::South, [](Reading& r) { r.options.OmitSouthIndex = 58 - r.integerAt(7, 8); }},
-    {keyword::ExcludeAbove, [](Reading& r) { r.options.ExcludeAbove = true; }},
+    {keyword::kHIRTAs, [](Reading& r) { r.options.IncHIRTAs = true; }},
+    {keyword::kRadioMasts, [](Reading& r) { r.options.IncRTMs = true; }},
+    {keyword::kGasVents, [](Reading& r) { r.options.IncGVSs = true; }},
+    {keyword::kNoMATZs, [](Reading& r) { r.options.IncMATZs = false; }},
+    {keyword::kATZasD, [](Reading& r) { r.options.ATZasD = true; }},
+    {keyword::kTrim, selectFormat<kGlideNavigatorFormat>},
+    {keyword::kTnpX, selectFormat<kGlideNavigatorFormat>},
+    {kGlideNavigatorFormat.Keyword, selectFormat<kGlideNavigatorFormat>},
+    {kSeeYouFormat.Keyword, selectFormat<kSeeYouFormat>},
+    {kOpenAirColourFormat.Keyword, selectFormat<kOpenAirColourFormat>},
+    {kOpenAirFormat.Keyword, selectFormat<kOpenAirFormat>},
+    {keyword::kILSasG, [](Reading& r) { r.options.ILSMode = 1; }},
+    {keyword::kILSomit, [](Reading& r) { r.options.ILSMode = 2; }},
+    {keyword::kNoGC, [](Reading& r) { r.options.ExcludeGC = true; }},
+    {keyword::kMicro,
+     [](Reading& r) {
+         if (auto value = r.integerAt(7, 7)) r.options.Microlight = atMostTwo(*value);
+     }},
+    {keyword::kNonATZ,
+     [](Reading& r) {
+         if (auto value = r.integerAt(8, 8)) r.options.Unlicenced = atMostTwo(*value);
+     }},
+    {keyword::kHome, [](Reading& r) { r.options.HomeClub = std::string(textFrom(r.line, 6)); }},
+    {keyword::kNorth,
+     [](Reading& r) {
+         if (auto value = r.integerAt(7, 8)) r.options.OmitNorthIndex = 59 - *value;
+     }},
+    {keyword::kSouth,
+     [](Reading& r) {
+         if (auto value = r.integerAt(7, 8)) r.options.OmitSouthIndex = 58 - *value;
+     }},
+    {keyword::kExcludeAbove, [](Reading& r) { r.options.ExcludeAbove = true; }},
 }};
 
 void applyLine(Reading& reading, SavedLines& savedLines) {
@@ -65,7 +85,7 @@ void applyLine(Reading& reading, SavedLines& savedLines) {
             return;
         }
     }
-    if (!reading.line.starts_with('[')) savedLines.push_back(reading.line);
+    if (!reading.line.starts_with(keyword::kSectionMark)) savedLines.emplace_back(reading.line);
 }
 
 void makeLatitudesConsistent(SelectionOptions& options) {
@@ -77,77 +97,84 @@ void makeLatitudesConsistent(SelectionOptions& options) {
     }
 }
 
-void writeFlag(TextWriter& out, bool when, const char* word) {
+void writeFlag(TextWriter& out, bool when, std::string_view word) {
     if (when) out.writeLine(word);
 }
 
 void writeGeneral(TextWriter& out, const SelectionOptions& options) {
-    out.writeLine(keyword::GeneralSection);
-    writeFlag(out, options.IncHIRTAs, keyword::HIRTAs);
-    writeFlag(out, options.IncRTMs, keyword::RadioMasts);
-    writeFlag(out, options.IncGVSs, keyword::GasVents);
-    writeFlag(out, !options.IncMATZs, keyword::NoMATZs);
-    out.writeLine(keyword::Micro + std::to_string(options.Microlight));
-    out.writeLine(keyword::NonATZ + std::to_string(options.Unlicenced));
+    out.writeLine(keyword::kGeneralSection);
+    writeFlag(out, options.IncHIRTAs, keyword::kHIRTAs);
+    writeFlag(out, options.IncRTMs, keyword::kRadioMasts);
+    writeFlag(out, options.IncGVSs, keyword::kGasVents);
+    writeFlag(out, !options.IncMATZs, keyword::kNoMATZs);
+    out.emit({keyword::kMicro, std::to_string(options.Microlight)});
+    out.emit({keyword::kNonATZ, std::to_string(options.Unlicenced)});
 }
 
 void writeSelections(TextWriter& out, const SelectionModel& model) {
-    out.writeLine(keyword::WaveBoxSection);
+    const std::string_view selected(&keyword::kWaveBoxSelected, 1);
+    const std::string_view boundaries(&keyword::kWaveBoxBoundaries, 1);
+    out.writeLine(keyword::kWaveBoxSection);
     for (const WaveBoxEntry& box : model.waveBoxes) {
         if (!box.Enabled) continue;
-        out.writeLine(box.Name + keyword::WaveBoxSelected);
-        if (box.Boundaries) out.writeLine(box.Name + keyword::WaveBoxBoundaries);
+        out.emit({box.Name, selected});
+        if (box.Boundaries) out.emit({box.Name, boundaries});
     }
-    out.writeLine(keyword::LoASection);
+    out.writeLine(keyword::kLoASection);
     for (const LoAEntry& loa : model.loas) {
         if (loa.Enabled) out.writeLine(loa.Name);
     }
-    out.writeLine(keyword::RAASection);
+    out.writeLine(keyword::kRAASection);
     for (const RAAEntry& area : model.raas) {
         if (!area.Enabled) out.writeLine(area.Name);
     }
 }
 
 void writeSpatialAndRest(TextWriter& out, const SelectionOptions& options) {
-    out.writeLine(keyword::SpatialSection);
-    writeFlag(out, options.ExcludeAbove, keyword::ExcludeAbove);
+    out.writeLine(keyword::kSpatialSection);
+    writeFlag(out, options.ExcludeAbove, keyword::kExcludeAbove);
     if (options.OmitNorthIndex != 0)
-        out.writeLine(keyword::North + std::to_string(northernLimit(options)));
+        out.emit({keyword::kNorth, std::to_string(northernLimit(options))});
     if (options.OmitSouthIndex != 8)
-        out.writeLine(keyword::South + std::to_string(southernLimit(options)));
-    out.writeLine(keyword::GlidingSection);
-    writeFlag(out, options.ExcludeGC, keyword::NoGC);
-    if (options.HomeClubIndex > 0) out.writeLine(keyword::Home + options.HomeClub);
-    out.writeLine(keyword::OutputSection);
-    writeFlag(out, options.ATZasD, keyword::ATZasD);
-    writeFlag(out, options.ILSMode == 1, keyword::ILSasG);
-    writeFlag(out, options.ILSMode == 2, keyword::ILSomit);
-    if (options.OutputFormat > 0 && options.OutputFormat < static_cast<int>(kOutputFormats.size()))
-        out.writeLine(kOutputFormats[options.OutputFormat].Keyword);
+        out.emit({keyword::kSouth, std::to_string(southernLimit(options))});
+    out.writeLine(keyword::kGlidingSection);
+    writeFlag(out, options.ExcludeGC, keyword::kNoGC);
+    if (options.HomeClubIndex > 0) out.emit({keyword::kHome, options.HomeClub});
+    out.writeLine(keyword::kOutputSection);
+    writeFlag(out, options.ATZasD, keyword::kATZasD);
+    writeFlag(out, options.ILSMode == 1, keyword::kILSasG);
+    writeFlag(out, options.ILSMode == 2, keyword::kILSomit);
+    // The default format has no keyword and writes no line.
+    std::string_view format = outputFormatEntry(options.OutputFormat).Keyword;
+    writeFlag(out, !format.empty(), format);
 }
 
 }  // namespace
 
-std::vector<KestroveError> LoadSettings(const std::filesystem::path& file,
-                                        SelectionOptions& options, SavedLines& savedLines) {
+std::vector<KestroveError> LoadSettings(LineSource& file, SelectionOptions& options,
+                                        SavedLines& savedLines) {
     savedLines.clear();
     std::vector<KestroveError> unreadable;
-    TextReader reader(file);
-    std::string line;
-    while (reader.readLine(line)) {
-        Reading reading{file, reader.lineNumber(), line, options};
-        try {
-            applyLine(reading, savedLines);
-        } catch (const KestroveError& error) {
-            unreadable.push_back(error);
-        }
+    std::string_view line;
+    while (file.next(line)) {
+        Reading reading{line, options};
+        applyLine(reading, savedLines);
+        if (reading.unreadable)
+            unreadable.emplace_back(file.path(), file.lineNumber(), *reading.unreadable);
     }
     makeLatitudesConsistent(options);
     return unreadable;
 }
 
-void SaveSettings(const std::filesystem::path& file, const SelectionModel& model) {
-    TextWriter out(file);
+std::vector<KestroveError> LoadSettings(const std::filesystem::path& file,
+                                        SelectionOptions& options, SavedLines& savedLines) {
+    TextReader reader(file);
+    return LoadSettings(reader, options, savedLines);
+}
+
+void SaveSettings(const std::filesystem::path& file, const SelectionModel& model,
+                  FileLayer& disk) {
+    TextWriter out(file, disk);
     writeGeneral(out, model.options);
     writeSelections(out, model);
     writeSpatialAndRest(out, model.options);

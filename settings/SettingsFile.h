@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/KestroveError.h"
-#include "engine/SelectionModel.h"
+#include "base/FileLayer.h"
+#include "base/KestroveError.h"
+#include "base/LineSource.h"
+#include "model/SelectionModel.h"
 
 namespace kestrove {
 
@@ -14,10 +16,13 @@ namespace kestrove {
 // number that cannot be read leaves its option as it was and comes back as an error naming
 // file and line; the reading goes on, so that no choice after it is lost and the latitudes
 // are made consistent all the same. File errors are thrown.
+std::vector<KestroveError> LoadSettings(LineSource& file, SelectionOptions& options,
+                                        SavedLines& savedLines);
 std::vector<KestroveError> LoadSettings(const std::filesystem::path& file,
                                         SelectionOptions& options, SavedLines& savedLines);
 
 // Rewrites the file from the options and entries; HomeClub must hold the chosen club.
-void SaveSettings(const std::filesystem::path& file, const SelectionModel& model);
+void SaveSettings(const std::filesystem::path& file, const SelectionModel& model,
+                  FileLayer& disk = realDisk());
 
 }  // namespace kestrove

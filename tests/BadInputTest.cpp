@@ -18,12 +18,13 @@
 #include <set>
 
 #include "CliSupport.h"
+#include "FailingDisk.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
-#include "engine/OutputName.h"
-#include "engine/RunSequence.h"
-#include "engine/StartUp.h"
-#include "engine/TextFile.h"
+#include "run/OutputName.h"
+#include "run/RunSequence.h"
+#include "run/StartUp.h"
+#include "base/TextFile.h"
 
 namespace kestrove::testing {
 namespace {
@@ -906,9 +907,9 @@ TEST(BadInput, AFullDiskLeavesEveryWrittenFileWholeOrUntouched) {
         dialogs.saveAnswers.push_back(dir / (fault.format >= 3 ? kOpenAirOutput : kTnpOutput));
         const Snapshot before = snapshot(dir);
 
-        setWriteLimitForTesting(fault.room);
-        const RunResult result = DoIt(model, dir, dialogs, fault.saveSettings);
-        setWriteLimitForTesting(-1);
+        FullDisk disk(fault.room);
+        const RunResult result =
+            DoIt(model, dir, dialogs, {.saveSettings = fault.saveSettings, .disk = &disk});
 
         EXPECT_EQ(result, RunResult::Failed);
         ASSERT_FALSE(dialogs.calls.empty());

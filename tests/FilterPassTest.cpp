@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PassSupport.h"
-#include "engine/KestroveError.h"
+#include "base/KestroveError.h"
 
 namespace kestrove::testing {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextFile.h"
+#include "base/TextFile.h"
 #include "openair/OpenAirState.h"
 #include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
 #include "openair/WriteOpenAirLine.h"
-#include "tests/RecordingDialogs.h"
-#include "tests/TestSupport.h"
+#include "RecordingDialogs.h"
+#include "TestSupport.h"
 
 namespace kestrove {
 namespace {

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileNames.h"
-#include "engine/KestroveError.h"
-#include "engine/TextFile.h"
+#include "base/FileNames.h"
+#include "base/KestroveError.h"
+#include "base/TextFile.h"
 #include "openair/OpenAirState.h"
 #include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
-#include "tests/RecordingDialogs.h"
-#include "tests/TestSupport.h"
+#include "FailingDisk.h"
+#include "RecordingDialogs.h"
+#include "TestSupport.h"
 
 namespace kestrove {
 namespace {
@@ -363,9 +364,8 @@ TEST(PrepareOpenAir, FailedRewriteLeavesTheUsersFileInPlace) {
     dialogs.yesNoAnswers.push_back(true);
     OpenAirState state;
 
-    setWriteLimitForTesting(0);
-    EXPECT_THROW(PrepareOpenAir(state, folder.path(), dialogs), KestroveError);
-    setWriteLimitForTesting(-1);
+    testing::FullDisk full(0);
+    EXPECT_THROW(PrepareOpenAir(state, folder.path(), dialogs, full), KestroveError);
 
     EXPECT_TRUE(sameBytes(faulty, readBytes(folder / kMappingFileName)));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),

@@ -6,30 +6,24 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "base/LineSink.h"
+#include "base/LineSource.h"
 #include "engine/FilterPass.h"
-#include "engine/LineSink.h"
-#include "engine/SelectionModel.h"
-#include "engine/TextFile.h"
+#include "model/SelectionModel.h"
 
 namespace kestrove::testing {
 
-class CollectingSink : public LineSink {
-public:
-    std::vector<std::string> lines;
-    void emit(std::string_view line) override { lines.emplace_back(line); }
-};
+using CollectingSink = LineCollector;
 
 // The body follows a header line; the END line is the caller's to add or leave out.
 inline std::vector<std::string> runPass(const SelectionModel& model,
                                         const std::vector<std::string>& body) {
-    ScratchFolder folder;
     std::vector<std::string> lines{"*TEST_0125.sua"};
     lines.insert(lines.end(), body.begin(), body.end());
-    writeBytes(folder / "master.sua", crlf(lines));
-    TextReader master(folder / "master.sua");
+    MemoryLineSource master(crlf(lines), "master.sua");
     std::string header;
     master.readLine(header);
-    CollectingSink sink;
+    LineCollector sink;
     RunFilterPass(model, master, sink);
     return sink.lines;
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Dialogs.h"
-#include "engine/KestroveError.h"
+#include "base/Dialogs.h"
+#include "base/KestroveError.h"
 
 namespace kestrove {
 

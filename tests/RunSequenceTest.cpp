@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "FailingDisk.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
-#include "engine/OutputName.h"
-#include "engine/RunSequence.h"
-#include "engine/StartUp.h"
-#include "engine/TextFile.h"
+#include "run/OutputName.h"
+#include "run/RunSequence.h"
+#include "run/StartUp.h"
+#include "base/TextFile.h"
 
 namespace kestrove::testing {
 namespace {
@@ -17,6 +20,8 @@ struct WorkingFolder {
     ScratchFolder folder;
     SelectionModel model;
     RecordingDialogs dialogs;
+    // The disk the run writes to: the real one unless a case breaks it.
+    std::unique_ptr<FileLayer> disk;
 
     explicit WorkingFolder(const std::string& fixture) {
         for (const char* name : {"KestroveDataSource.sua", "Kestrove.ini"}) {
@@ -30,7 +35,7 @@ struct WorkingFolder {
     RunResult runInto(int format, const std::filesystem::path& target) {
         model.options.OutputFormat = format;
         dialogs.saveAnswers.push_back(target);
-        return DoIt(model, folder.path(), dialogs);
+        return DoIt(model, folder.path(), dialogs, {.disk = disk ? disk.get() : &realDisk()});
     }
 };
 
@@ -110,7 +115,8 @@ struct FailureCase {
 TEST(RunSequence, AFailedRunShowsTheErrorAndLeavesTheExistingOutputAsItWas) {
     const FailureCase cases[] = {
         {"a write fails part-way",
-         [](WorkingFolder&) { setWriteLimitForTesting(150); }, "No space left on device"},
+         [](WorkingFolder& w) { w.disk = std::make_unique<FullDisk>(150); },
+         "No space left on device"},
         {"a LIMIT line that is not a number",
          [](WorkingFolder& w) {
              writeBytes(w.folder / "KestroveDataSource.sua",
@@ -132,7 +138,6 @@ TEST(RunSequence, AFailedRunShowsTheErrorAndLeavesTheExistingOutputAsItWas) {
         c.breakIt(work);
         bool toFolder = std::filesystem::exists(work.folder / "folder");
         RunResult result = work.runInto(0, work.folder / (toFolder ? "folder" : "out"));
-        setWriteLimitForTesting(-1);
         EXPECT_EQ(result, RunResult::Failed) << c.name;
         ASSERT_FALSE(work.dialogs.calls.empty()) << c.name;
         EXPECT_NE(work.dialogs.calls.back().find(c.errorText), std::string::npos)

@@ -4,8 +4,8 @@
 
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
-#include "engine/RunSequence.h"
-#include "engine/StartUp.h"
+#include "run/RunSequence.h"
+#include "run/StartUp.h"
 
 namespace kestrove::testing {
 namespace {
@@ -24,7 +24,7 @@ TEST(Sample, EveryFormatMatchesItsReviewedOutput) {
             ASSERT_TRUE(LoadChoices(model, work.path(), dialogs));
             model.options.OutputFormat = format;
             dialogs.saveAnswers.push_back(work / "out");
-            ASSERT_EQ(DoIt(model, work.path(), dialogs, false), RunResult::Written);
+            ASSERT_EQ(DoIt(model, work.path(), dialogs, {.saveSettings = false}), RunResult::Written);
             EXPECT_TRUE(sameBytes(
                 readBytes(fixturePath(set) / ("expected-format" + std::to_string(format) + ".txt")),
                 readBytes(work / "out")));

@@ -2,7 +2,7 @@
 
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
-#include "engine/KestroveError.h"
+#include "base/KestroveError.h"
 #include "engine/ScanSource.h"
 
 namespace kestrove::testing {

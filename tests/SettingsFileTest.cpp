@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "engine/KestroveError.h"
+#include "base/KestroveError.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove::testing {

@@ -4,7 +4,7 @@
 
 #include <QListWidget>
 
-#include "engine/ListModels.h"
+#include "model/ListModels.h"
 
 namespace kestrove {
 

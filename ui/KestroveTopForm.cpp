@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "engine/OutputFormats.h"
-#include "engine/RunSequence.h"
-#include "engine/StartUp.h"
-#include "engine/WindowHandlers.h"
+#include "model/OutputFormats.h"
+#include "run/RunSequence.h"
+#include "run/StartUp.h"
+#include "model/WindowRules.h"
 #include "ui/AnsiText.h"
 #include "ui/CheckList.h"
 #include "ui/PageControl.h"
@@ -163,32 +163,32 @@ void TKestroveTopForm::takeChoices() {
 
 void TKestroveTopForm::WaveBoxClick() {
     CLBWaveBox->takeCheckStates(model_.waveBoxList);
-    kestrove::WaveBoxClick(model_);
+    pairWaveBoxItems(model_);
     CLBWaveBox->refresh(model_.waveBoxList);
 }
 
 void TKestroveTopForm::PresetClick(int preset) {
     int north = OmitNorthOfDE->currentIndex();
     int south = OmitSouthOfDE->currentIndex();
-    kestrove::PresetClick(kLatitudePresets.at(static_cast<std::size_t>(preset)), north, south);
+    applyLatitudePreset(kLatitudePresets.at(static_cast<std::size_t>(preset)), north, south);
     setPosition(OmitNorthOfDE, north);
     setPosition(OmitSouthOfDE, south);
 }
 
 void TKestroveTopForm::OmitNorthOfDEChange() {
     int south = OmitSouthOfDE->currentIndex();
-    kestrove::OmitNorthOfDEChange(OmitNorthOfDE->currentIndex(), south);
+    southFollowsNorth(OmitNorthOfDE->currentIndex(), south);
     setPosition(OmitSouthOfDE, south);
 }
 
 void TKestroveTopForm::OmitSouthOfDEChange() {
     int north = OmitNorthOfDE->currentIndex();
-    kestrove::OmitSouthOfDEChange(north, OmitSouthOfDE->currentIndex());
+    northFollowsSouth(north, OmitSouthOfDE->currentIndex());
     setPosition(OmitNorthOfDE, north);
 }
 
 void TKestroveTopForm::HomeClubSelectionChange() {
-    kestrove::HomeClubSelectionChange(model_, HomeClubSelection->currentIndex());
+    chooseHomeClub(model_, HomeClubSelection->currentIndex());
 }
 
 // Written and Cancelled both end the program; after a failure the window stays as it was,

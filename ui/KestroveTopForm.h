@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Dialogs.h"
-#include "engine/SelectionModel.h"
+#include "base/Dialogs.h"
+#include "model/SelectionModel.h"
 
 class QCheckBox;
 class QComboBox;

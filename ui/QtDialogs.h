@@ -5,7 +5,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/Dialogs.h"
+#include "base/Dialogs.h"
 #include "ui/AnsiText.h"
 #include "ui/KestroveTopForm.h"
 #include "ui/PageControl.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "engine/WindowHandlers.h"
+#include "model/WindowRules.h"
 #include "ui/CheckList.h"
 #include "ui/Controls.h"
 #include "ui/FitText.h"

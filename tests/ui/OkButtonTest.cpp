@@ -4,8 +4,8 @@
 #include <QRadioButton>
 
 #include "WindowTestSupport.h"
-#include "engine/RunSequence.h"
-#include "engine/StartUp.h"
+#include "run/RunSequence.h"
+#include "run/StartUp.h"
 #include "ui/RadioGroup.h"
 
 namespace kestrove::testing {
@@ -41,7 +41,7 @@ std::string headlessOutput(const std::filesystem::path& folder) {
     RecordingDialogs dialogs;
     EXPECT_TRUE(LoadChoices(model, work.path(), dialogs));
     dialogs.saveAnswers.push_back(work / "out");
-    EXPECT_EQ(DoIt(model, work.path(), dialogs, false), RunResult::Written);
+    EXPECT_EQ(DoIt(model, work.path(), dialogs, {.saveSettings = false}), RunResult::Written);
     return readBytes(work / "out");
 }
 

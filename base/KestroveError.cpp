@@ -1,4 +1,4 @@
-#include "engine/KestroveError.h"
+#include "base/KestroveError.h"
 
 namespace kestrove {
 namespace {

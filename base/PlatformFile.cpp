@@ -1,4 +1,4 @@
-#include "engine/PlatformFile.h"
+#include "base/PlatformFile.h"
 
 #include <cerrno>
 

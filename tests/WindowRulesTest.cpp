@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/WindowHandlers.h"
+#include "model/WindowRules.h"
 
 namespace kestrove::testing {
 namespace {
@@ -23,7 +23,7 @@ SelectionModel modelWith(const std::vector<WaveBoxState>& boxes) {
         std::string name = "BOX" + std::to_string(i);
         model.waveBoxes.push_back({name, s.Enabled, s.Boundaries, 0, 0});
         model.waveBoxList.append(name, s.nameChecked);
-        model.waveBoxList.append(name + kBoundaryItemSuffix, s.boundaryChecked, s.boundaryEnabled);
+        model.waveBoxList.append(name + std::string(kBoundaryItemSuffix), s.boundaryChecked, s.boundaryEnabled);
     }
     return model;
 }
@@ -41,7 +41,7 @@ std::string describe(const WaveBoxState& s) {
            (s.Enabled ? "true" : "false") + ", Boundaries " + (s.Boundaries ? "true" : "false");
 }
 
-TEST(WaveBoxClick, PairsEachBoxWithItsBoundaryItem) {
+TEST(PairWaveBoxItems, PairsEachBoxWithItsBoundaryItem) {
     const struct {
         const char* what;
         WaveBoxState before;  // the items as the user's toggle left them
@@ -71,25 +71,25 @@ TEST(WaveBoxClick, PairsEachBoxWithItsBoundaryItem) {
     };
     for (const auto& c : cases) {
         SelectionModel model = modelWith({c.before});
-        WaveBoxClick(model);
+        pairWaveBoxItems(model);
         EXPECT_EQ(describe(stateOf(model, 0)), describe(c.after)) << c.what;
     }
 }
 
 // The user toggled the first box; the second, which the scan left with a checked boundary
 // item but unselected, is put right by the same click.
-TEST(WaveBoxClick, WalksEveryBoxNotOnlyTheToggledOne) {
+TEST(PairWaveBoxItems, WalksEveryBoxNotOnlyTheToggledOne) {
     SelectionModel model =
         modelWith({{true, false, false, false, false}, {false, true, false, false, true}});
-    WaveBoxClick(model);
+    pairWaveBoxItems(model);
     EXPECT_EQ(describe(stateOf(model, 0)), describe({true, true, true, true, true}));
     EXPECT_EQ(describe(stateOf(model, 1)), describe({false, false, false, false, true}));
 }
 
-TEST(WaveBoxClick, ListShorterThanTheEntriesIsWalkedAsFarAsItGoes) {
+TEST(PairWaveBoxItems, ListShorterThanTheEntriesIsWalkedAsFarAsItGoes) {
     SelectionModel model = modelWith({{true, false, false, false, false}});
     model.waveBoxes.push_back({"NO ITEMS", false, false, 0, 0});
-    WaveBoxClick(model);
+    pairWaveBoxItems(model);
     EXPECT_TRUE(model.waveBoxes[0].Enabled);
     EXPECT_FALSE(model.waveBoxes[1].Enabled);
 }
@@ -115,7 +115,7 @@ TEST(Presets, SelectTheirBandAndAreConsistentByThemselves) {
         const LatitudePreset& preset = kLatitudePresets[i];
         EXPECT_EQ(preset.Name, cases[i].name);
         int north = 4, south = 4;
-        PresetClick(preset, north, south);
+        applyLatitudePreset(preset, north, south);
         EXPECT_EQ(northLatitudeItems().at(north), cases[i].north) << preset.Name;
         EXPECT_EQ(southLatitudeItems().at(south), cases[i].south) << preset.Name;
         EXPECT_GE(preset.SouthPosition, preset.NorthPosition) << preset.Name;
@@ -143,22 +143,22 @@ TEST(LatitudeConsistency, TheOtherListFollowsOnlyWhenTheBandWouldTurnOver) {
         int north = 59 - c.north, south = 58 - c.south;
         if (c.moved == Moved::North) {
             north = 59 - c.picked;
-            OmitNorthOfDEChange(north, south);
+            southFollowsNorth(north, south);
         } else {
             south = 58 - c.picked;
-            OmitSouthOfDEChange(north, south);
+            northFollowsSouth(north, south);
         }
         EXPECT_EQ(59 - north, c.expectedNorth) << c.what;
         EXPECT_EQ(58 - south, c.expectedSouth) << c.what;
     }
 }
 
-TEST(HomeClubSelectionChange, NoneSelectedAfterAClubNamesNoClub) {
+TEST(ChooseHomeClub, NoneSelectedAfterAClubNamesNoClub) {
     SelectionModel model;
     clearLists(model);
-    HomeClubSelectionChange(model, 2);
+    chooseHomeClub(model, 2);
     EXPECT_EQ(model.options.HomeClubIndex, 2);
-    HomeClubSelectionChange(model, 0);
+    chooseHomeClub(model, 0);
     EXPECT_EQ(model.options.HomeClubIndex, 0);
     EXPECT_EQ(model.homeClubChoice.selected, 0);
 }

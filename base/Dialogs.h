@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/KestroveError.h"
+#include "base/KestroveError.h"
 
 namespace kestrove {
 

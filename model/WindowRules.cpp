@@ -1,4 +1,4 @@
-#include "engine/WindowHandlers.h"
+#include "model/WindowRules.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ std::vector<std::string> degreesDownFrom(int first) {
 
 }  // namespace
 
-void WaveBoxClick(SelectionModel& model) {
+void pairWaveBoxItems(SelectionModel& model) {
     CheckListModel& list = model.waveBoxList;
     std::size_t count = std::min(model.waveBoxes.size(), list.size() / 2);
     for (std::size_t i = 0; i < count; ++i) {
@@ -45,22 +45,22 @@ std::vector<std::string> southLatitudeItems() {
     return degreesDownFrom(58);
 }
 
-void PresetClick(const LatitudePreset& preset, int& northPosition, int& southPosition) {
+void applyLatitudePreset(const LatitudePreset& preset, int& northPosition, int& southPosition) {
     northPosition = preset.NorthPosition;
     southPosition = preset.SouthPosition;
 }
 
 // Equal positions are a band of one degree (north 59 - p, south 58 - p): only a south
 // position smaller than the north one turns the band over.
-void OmitNorthOfDEChange(int northPosition, int& southPosition) {
+void southFollowsNorth(int northPosition, int& southPosition) {
     if (southPosition < northPosition) southPosition = northPosition;
 }
 
-void OmitSouthOfDEChange(int& northPosition, int southPosition) {
+void northFollowsSouth(int& northPosition, int southPosition) {
     if (southPosition < northPosition) northPosition = southPosition;
 }
 
-void HomeClubSelectionChange(SelectionModel& model, int position) {
+void chooseHomeClub(SelectionModel& model, int position) {
     model.options.HomeClubIndex = position;
     model.homeClubChoice.selected = position;
 }

@@ -1,4 +1,4 @@
-#include "engine/SelectionModel.h"
+#include "model/SelectionModel.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ void clearLists(SelectionModel& model) {
     model.loaList.clear();
     model.raaList.clear();
     model.homeClubChoice.clear();
-    model.homeClubChoice.items.push_back(kNoHomeClub);
+    model.homeClubChoice.items.emplace_back(kNoHomeClub);
     model.homeClubChoice.selected = 0;
 }
 

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "engine/Dialogs.h"
-#include "engine/SelectionModel.h"
+#include "base/Dialogs.h"
+#include "base/FileLayer.h"
+#include "model/SelectionModel.h"
 
 namespace kestrove {
 
@@ -15,8 +16,15 @@ enum class RunResult {
     Failed,     // an error was shown; the window stays open for another try
 };
 
+struct RunOptions {
+    // OK rewrites the settings file; the batch front end only when asked to.
+    bool saveSettings = true;
+    // Where every file is written; a test hands in a disk that fails.
+    FileLayer* disk = &realDisk();
+};
+
 // Written and Cancelled both end the program; the caller closes its main window.
 RunResult DoIt(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
-               bool saveSettings = true);
+               const RunOptions& options = {});
 
 }  // namespace kestrove

@@ -1,9 +1,10 @@
-#include "engine/StartUp.h"
+#include "run/StartUp.h"
 
 #include <system_error>
 #include <vector>
 
-#include "engine/FileNames.h"
+#include "base/FileNames.h"
+#include "engine/ScanSource.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "model/OutputFormats.h"
+
 namespace kestrove {
 
 struct SelectionOptions {
-    int OutputFormat = 0;
+    int OutputFormat = kTnpFormat.Id;  // an Id of the output format table
     bool IncHIRTAs = false;
     bool IncRTMs = false;
     bool IncGVSs = false;

@@ -1,5 +1,5 @@
-// The rules behind the options window's handlers, kept free of any toolkit so that the window
-// only forwards its events here and shows the result.
+// The rules the options window applies to the selection model, kept free of any toolkit so
+// that the window only forwards its events here and shows the result.
 #pragma once
 
 #include <array>
@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SelectionModel.h"
+#include "model/SelectionModel.h"
 
 namespace kestrove {
 
 // Brings every wave box's entry and its pair of items (2i: the box, 2i + 1: its boundary
 // slices) in line after the user toggled any item of the wave box list.
-void WaveBoxClick(SelectionModel& model);
+void pairWaveBoxItems(SelectionModel& model);
 
 // Each latitude list holds nine whole degrees: the northern one "59" down to "51", the
 // southern one "58" down to "50", so one position stands for a one-degree band.
@@ -41,14 +41,14 @@ inline constexpr std::array<LatitudePreset, 6> kLatitudePresets{{
 }};
 
 // Sets the north position first, then the south one; every preset is consistent by itself.
-void PresetClick(const LatitudePreset& preset, int& northPosition, int& southPosition);
+void applyLatitudePreset(const LatitudePreset& preset, int& northPosition, int& southPosition);
 
 // The user moved one latitude list: the other follows when the band would turn over. The list
 // the user moved is passed by value, as the rule never changes it.
-void OmitNorthOfDEChange(int northPosition, int& southPosition);
-void OmitSouthOfDEChange(int& northPosition, int southPosition);
+void southFollowsNorth(int northPosition, int& southPosition);
+void northFollowsSouth(int& northPosition, int southPosition);
 
 // Position 0 is "<None Selected>"; position k the k-th gliding club.
-void HomeClubSelectionChange(SelectionModel& model, int position);
+void chooseHomeClub(SelectionModel& model, int position);
 
 }  // namespace kestrove

@@ -1,6 +1,4 @@
-#include "engine/OutputName.h"
-
-#include "engine/TextUtil.h"
+#include "base/FileNames.h"
 
 namespace kestrove {
 
@@ -14,19 +12,6 @@ std::string changeExtension(std::string_view name, std::string_view extension) {
     std::size_t dot = name.rfind('.');
     std::size_t keep = (dot == std::string_view::npos || dot < fileNameStart) ? name.size() : dot;
     return std::string(name.substr(0, keep)) + std::string(extension);
-}
-
-std::string proposedOutputName(std::string_view header, int outputFormat) {
-    std::string name(textFrom(header, 2));
-    switch (outputFormat) {
-        case 1:
-            return changeExtension(name, ".air");
-        case 3:
-        case 4:
-            return changeExtension(name, ".txt");
-        default:
-            return name;
-    }
 }
 
 }  // namespace kestrove

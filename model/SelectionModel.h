@@ -3,16 +3,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/ListModels.h"
-#include "engine/SelectionOptions.h"
+#include "model/ListModels.h"
+#include "model/SelectionOptions.h"
 
 namespace kestrove {
 
-inline constexpr const char* kNoHomeClub = "<None Selected>";
-inline constexpr const char* kBoundaryItemSuffix = " Boundary";
-inline constexpr const char* kCaptionPrefix = "UK Kestrove ";
+inline constexpr std::string_view kNoHomeClub = "<None Selected>";
+inline constexpr std::string_view kBoundaryItemSuffix = " Boundary";
+inline constexpr std::string_view kCaptionPrefix = "UK Kestrove ";
 
 struct SelectionModel {
     SelectionOptions options;

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "engine/Dialogs.h"
-#include "engine/ScanSource.h"
-#include "engine/SelectionModel.h"
+#include "base/Dialogs.h"
+#include "model/ScanFindings.h"
+#include "model/SelectionModel.h"
 
 namespace kestrove {
 

@@ -1,4 +1,4 @@
-#include "engine/TextUtil.h"
+#include "base/TextUtil.h"
 
 #include <charconv>
 #include <limits>

@@ -1,0 +1,79 @@
+// The text-file layer: lines of bytes in, lines ending CR LF out, no transcoding. Writing is
+// safe: the lines go to a temporary file beside the target, which replaces the target only
+// once it is complete.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/FileLayer.h"
+#include "base/LineSink.h"
+#include "base/LineSource.h"
+
+namespace kestrove {
+
+class TextReader : public BufferedLineSource {
+  public:
+    explicit TextReader(std::filesystem::path path);
+    ~TextReader() override;
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+  private:
+    bool refill() override;
+
+    std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+};
+
+class TextWriter : public LineSink {
+  public:
+    explicit TextWriter(std::filesystem::path target, FileLayer& disk = realDisk());
+    // Without commit() the temporary file is removed and the target stays as it was.
+    ~TextWriter() override;
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void writeLine(std::string_view line) {
+        put(line);
+        put("\r\n");
+    }
+    using LineSink::emit;
+    void emit(std::string_view line) override { writeLine(line); }
+    void emitPieces(std::span<const std::string_view> pieces) override;
+
+    // Flushes, syncs, closes and moves the complete file over the target.
+    void commit();
+    const std::filesystem::path& target() const { return target_; }
+
+  private:
+    void put(std::string_view bytes) {
+        if (bytes.size() <= kBufferSize - used_) {
+            std::char_traits<char>::copy(buffer_.get() + used_, bytes.data(), bytes.size());
+            used_ += bytes.size();
+        } else {
+            putAfterFlush(bytes);
+        }
+    }
+    void putAfterFlush(std::string_view bytes);
+    void flushBuffer();
+    [[noreturn]] void fail(int error);
+    [[noreturn]] void fail(const std::string& detail);
+    void discard();
+
+    static constexpr std::size_t kBufferSize = 1 << 16;
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    FileLayer& disk_;
+    std::FILE* file_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace kestrove
