@@ -12,7 +12,7 @@
 namespace kestrove {
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // A plain message box with an OK button.

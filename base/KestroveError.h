@@ -10,7 +10,7 @@
 namespace kestrove {
 
 class KestroveError : public std::runtime_error {
-public:
+  public:
     KestroveError(std::filesystem::path file, std::size_t line, std::string detail);
     KestroveError(std::filesystem::path file, std::string detail)
         : KestroveError(std::move(file), 0, std::move(detail)) {}
@@ -20,7 +20,7 @@ public:
     std::size_t line() const { return line_; }
     const std::string& detail() const { return detail_; }
 
-private:
+  private:
     std::filesystem::path file_;
     std::size_t line_;
     std::string detail_;

@@ -21,8 +21,8 @@ const char* BufferedLineSource::findLineEnd() {
     if (begin_ == end_) return data_ + end_;
     if (!lineFeedKnown_ || lineFeedAt_ < begin_) {
         const void* found = std::memchr(data_ + begin_, '\n', end_ - begin_);
-        lineFeedAt_ = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data_)
-                            : end_;
+        lineFeedAt_ =
+            found ? static_cast<std::size_t>(static_cast<const char*>(found) - data_) : end_;
         lineFeedKnown_ = true;
     }
     const void* carriageReturn = std::memchr(data_ + begin_, '\r', lineFeedAt_ - begin_);

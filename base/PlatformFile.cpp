@@ -12,7 +12,9 @@ namespace kestrove {
 
 #ifdef _WIN32
 
-int syncToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0 ? 0 : errno; }
+int syncToDisk(std::FILE* file) {
+    return _commit(_fileno(file)) == 0 ? 0 : errno;
+}
 
 int writeAccessError(const std::filesystem::path& file) {
     return _waccess(file.c_str(), 2) == 0 || errno == ENOENT ? 0 : errno;

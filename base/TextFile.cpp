@@ -15,7 +15,9 @@ namespace {
 // Reads of this size keep the system calls few; the buffer grows only for a longer line.
 constexpr std::size_t kReadSize = 1 << 18;
 
-std::string platformMessage(int error) { return std::generic_category().message(error); }
+std::string platformMessage(int error) {
+    return std::generic_category().message(error);
+}
 
 // A name beside the target that no other writer is using.
 std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
@@ -93,7 +95,9 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk)
     buffer_ = std::make_unique<char[]>(kBufferSize);
 }
 
-TextWriter::~TextWriter() { discard(); }
+TextWriter::~TextWriter() {
+    discard();
+}
 
 void TextWriter::emitPieces(std::span<const std::string_view> pieces) {
     for (std::string_view piece : pieces) put(piece);
@@ -129,7 +133,9 @@ void TextWriter::commit() {
     temporary_.clear();
 }
 
-void TextWriter::fail(int error) { fail(platformMessage(error)); }
+void TextWriter::fail(int error) {
+    fail(platformMessage(error));
+}
 
 void TextWriter::fail(const std::string& detail) {
     discard();

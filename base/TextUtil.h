@@ -11,7 +11,9 @@ namespace kestrove {
 // Longest text taken "from a column on" unless a rule says otherwise.
 inline constexpr std::size_t kTextFromLimit = 99;
 
-inline char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+inline char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Equal lengths assumed. Inline: the filter pass asks this of every line some thirty times.
 inline bool sameIgnoringCase(std::string_view a, std::string_view b) {

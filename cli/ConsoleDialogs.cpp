@@ -44,7 +44,9 @@ ConsoleDialogs::ConsoleDialogs(std::ostream& errors, std::filesystem::path folde
       output_(std::move(output)),
       overwriteMapping_(overwriteMapping) {}
 
-void ConsoleDialogs::showMessage(const std::string& text) { printLines(errors_, text); }
+void ConsoleDialogs::showMessage(const std::string& text) {
+    printLines(errors_, text);
+}
 
 bool ConsoleDialogs::askYesNo(const std::string& text) {
     printLines(errors_, text);

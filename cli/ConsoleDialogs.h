@@ -12,7 +12,7 @@
 namespace kestrove {
 
 class ConsoleDialogs : public Dialogs {
-public:
+  public:
     ConsoleDialogs(std::ostream& errors, std::filesystem::path folder,
                    std::optional<std::filesystem::path> output, bool overwriteMapping);
 
@@ -23,7 +23,7 @@ public:
 
     bool anyError() const { return anyError_; }
 
-private:
+  private:
     std::ostream& errors_;
     std::filesystem::path folder_;
     std::optional<std::filesystem::path> output_;

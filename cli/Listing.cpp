@@ -7,7 +7,7 @@ namespace kestrove {
 namespace {
 
 class Record {
-public:
+  public:
     Record(std::ostream& out, std::string_view kind) : out_(out) { out_ << kind; }
     ~Record() { out_ << '\n'; }
     Record& operator<<(std::string_view text) {
@@ -23,7 +23,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::ostream& out_;
 };
 

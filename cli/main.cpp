@@ -1,6 +1,5 @@
 // kestrove-cli: a program start followed by OK, without windows.
 #include <CLI/CLI.hpp>
-
 #include <array>
 #include <filesystem>
 #include <iostream>
@@ -8,12 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "base/TextUtil.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
 #include "model/OutputFormats.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
-#include "base/TextUtil.h"
 
 namespace {
 
@@ -70,9 +69,10 @@ int run(const Arguments& arguments, int format) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes a filtered UK airspace file from KestroveDataSource.sua and the saved "
-                 "choices in Kestrove.ini, as the window's OK would.",
-                 "kestrove-cli"};
+    CLI::App app{
+        "Writes a filtered UK airspace file from KestroveDataSource.sua and the saved "
+        "choices in Kestrove.ini, as the window's OK would.",
+        "kestrove-cli"};
     Arguments arguments;
     app.add_option("-C", arguments.folder,
                    "Working folder holding KestroveDataSource.sua and the .ini files")

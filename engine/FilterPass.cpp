@@ -138,8 +138,7 @@ void FilterPass::step() {
     applyLoAIncludeTag();
     applyGroupTag(Tag::GasVentsStart, Tag::GasVentsEnd, state_.inGasVents, options_.IncGVSs);
     applyGroupTag(Tag::HIRTAsStart, Tag::HIRTAsEnd, state_.inHIRTAs, options_.IncHIRTAs);
-    applyGroupTag(Tag::RadioMastsStart, Tag::RadioMastsEnd, state_.inRadioMasts,
-                  options_.IncRTMs);
+    applyGroupTag(Tag::RadioMastsStart, Tag::RadioMastsEnd, state_.inRadioMasts, options_.IncRTMs);
     applyGroupTag(Tag::MATZsStart, Tag::MATZsEnd, state_.inMATZs, options_.IncMATZs);
     applyIncludeState();
     applyMicrolightStart();
@@ -367,7 +366,8 @@ void FilterPass::blankHomeClass() {
 }
 
 void FilterPass::rememberClass() {
-    if (beginsWith(state_.pending, kClassPrefix) && state_.pending.data() != state_.lastClass.data())
+    if (beginsWith(state_.pending, kClassPrefix) &&
+        state_.pending.data() != state_.lastClass.data())
         state_.lastClass.assign(state_.pending);
 }
 
@@ -375,8 +375,7 @@ void FilterPass::emitPending() {
     if (state_.pending.empty()) return;
     if (format_.DropsSwitchedOff && state_.excluded) return;
     if (format_.Reduced) {
-        if (beginsWith(state_.pending, kCommentMark) ||
-            beginsWith(state_.current, kIncludePrefix))
+        if (beginsWith(state_.pending, kCommentMark) || beginsWith(state_.current, kIncludePrefix))
             return;
         // A rewritten class is lost here: the device gets the master's line as a comment.
         if (beginsWith(state_.current, kClassPrefix)) {

@@ -9,8 +9,8 @@
 namespace kestrove {
 
 enum class PassEnd {
-    EndLine,     // the master file's END line was reached
-    EndOfFile,   // the file ended without one
+    EndLine,    // the master file's END line was reached
+    EndOfFile,  // the file ended without one
 };
 
 // master must stand just after its header line. The model is only read. A LIMIT field that

@@ -1,8 +1,8 @@
 #include "engine/ScanSource.h"
 
-#include "engine/Messages.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
+#include "engine/Messages.h"
 #include "model/FilterTags.h"
 
 namespace kestrove {
@@ -32,9 +32,8 @@ bool savedLineNames(std::string_view saved, std::string_view name) {
 }
 
 class Scan {
-public:
-    Scan(const SavedLines& savedLines, SelectionModel& model)
-        : saved_(savedLines), model_(model) {}
+  public:
+    Scan(const SavedLines& savedLines, SelectionModel& model) : saved_(savedLines), model_(model) {}
 
     void examine(std::string_view line, std::size_t lineNumber) {
         position_ = static_cast<int>(lineNumber);
@@ -72,7 +71,7 @@ public:
 
     PairWatch waves, loas;
 
-private:
+  private:
     void addWaveBox(std::string_view line) {
         WaveBoxEntry entry;
         entry.Name = std::string(textFrom(line, tag::kWaveBoxNameColumn));

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <sstream>
 
-#include "cli/ConsoleDialogs.h"
 #include "base/FileNames.h"
+#include "cli/ConsoleDialogs.h"
+#include "fuzz/FuzzSupport.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
-#include "fuzz/FuzzSupport.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ struct CheckListItem {
 };
 
 class CheckListModel {
-public:
+  public:
     void clear() { items_.clear(); }
     void append(std::string text, bool checked, bool enabled = true) {
         items_.push_back({std::move(text), checked, enabled});
@@ -25,7 +25,7 @@ public:
     void setChecked(std::size_t position, bool checked) { items_.at(position).checked = checked; }
     void setEnabled(std::size_t position, bool enabled) { items_.at(position).enabled = enabled; }
 
-private:
+  private:
     std::vector<CheckListItem> items_;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace kestrove {
@@ -14,48 +15,78 @@ enum class OutputWriter {
 };
 
 struct OutputFormatEntry {
-    int Id;
-    std::string_view Keyword;  // empty for the default format, which the settings file omits
-    std::string_view Name;
-    std::string_view Extension;  // of the proposed name; empty keeps the header's
-    OutputWriter Writer;
+    int Id = 0;
+    std::string_view Keyword = {};  // empty for the default format, which the settings file omits
+    std::string_view Name = {};
+    std::string_view Extension = {};  // of the proposed name; empty keeps the header's
+    OutputWriter Writer = OutputWriter::Tnp;
     // The pass itself leaves out the records after "INCLUDE=NO", instead of writing the
     // INCLUDE lines for the device to obey.
-    bool DropsSwitchedOff;
+    bool DropsSwitchedOff = false;
     // For a device with little room: comment lines and the master's own INCLUDE lines are
     // dropped, and every CLASS line of the master file comes out as a comment.
-    bool Reduced;
+    bool Reduced = false;
     // The OpenAir colour block is written ahead of the first airspace.
-    bool ColourBlock;
+    bool ColourBlock = false;
     // The home club's class is written empty, and the master's TYPE lines decide which
     // records are the home club's.
-    bool BlanksHomeClass;
+    bool BlanksHomeClass = false;
 
-    bool isOpenAir() const { return Writer == OutputWriter::OpenAir; }
+    constexpr bool isOpenAir() const { return Writer == OutputWriter::OpenAir; }
 };
 
 inline constexpr OutputFormatEntry kTnpFormat{
-    0, "", "TNP (Comments and INCLUDE controls)", "", OutputWriter::Tnp, false, false, false,
-    false};
+    .Id = 0,
+    .Name = "TNP (Comments and INCLUDE controls)",
+};
 inline constexpr OutputFormatEntry kGlideNavigatorFormat{
-    1, "TNPGII", "TNP for Glide Navigator II", ".air", OutputWriter::Tnp, true, true, false,
-    false};
+    .Id = 1,
+    .Keyword = "TNPGII",
+    .Name = "TNP for Glide Navigator II",
+    .Extension = ".air",
+    .DropsSwitchedOff = true,
+    .Reduced = true,
+};
 inline constexpr OutputFormatEntry kSeeYouFormat{
-    2, "TNPSYM", "TNP for SeeYou", "", OutputWriter::Tnp, false, false, false, true};
+    .Id = 2,
+    .Keyword = "TNPSYM",
+    .Name = "TNP for SeeYou",
+    .BlanksHomeClass = true,
+};
 inline constexpr OutputFormatEntry kOpenAirFormat{
-    3, "OAIR", "Open Air", ".txt", OutputWriter::OpenAir, true, false, false, false};
+    .Id = 3,
+    .Keyword = "OAIR",
+    .Name = "Open Air",
+    .Extension = ".txt",
+    .Writer = OutputWriter::OpenAir,
+    .DropsSwitchedOff = true,
+};
 inline constexpr OutputFormatEntry kOpenAirColourFormat{
-    4, "OAIRC", "Open Air with colour", ".txt", OutputWriter::OpenAir, true, false, true, false};
+    .Id = 4,
+    .Keyword = "OAIRC",
+    .Name = "Open Air with colour",
+    .Extension = ".txt",
+    .Writer = OutputWriter::OpenAir,
+    .DropsSwitchedOff = true,
+    .ColourBlock = true,
+};
 
 // In the order of their Ids, which are the positions in the window's list.
 inline constexpr std::array<OutputFormatEntry, 5> kOutputFormats{
     kTnpFormat, kGlideNavigatorFormat, kSeeYouFormat, kOpenAirFormat, kOpenAirColourFormat};
 
+constexpr bool idsArePositions() {
+    for (std::size_t i = 0; i < kOutputFormats.size(); ++i)
+        if (kOutputFormats[i].Id != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(idsArePositions(), "a format's Id is its position in the table and the window");
+
 // The row of a format number; a number outside the table, which only a damaged option could
 // hold, is the default format.
 constexpr const OutputFormatEntry& outputFormatEntry(int id) {
     return id >= 0 && id < static_cast<int>(kOutputFormats.size()) ? kOutputFormats[id]
-                                                                     : kOutputFormats[0];
+                                                                   : kOutputFormats[0];
 }
 
 }  // namespace kestrove

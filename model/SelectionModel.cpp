@@ -19,9 +19,11 @@ void clearLists(SelectionModel& model) {
 
 void takeListStates(SelectionModel& model) {
     std::size_t loaCount = std::min(model.loas.size(), model.loaList.size());
-    for (std::size_t i = 0; i < loaCount; ++i) model.loas[i].Enabled = model.loaList.item(i).checked;
+    for (std::size_t i = 0; i < loaCount; ++i)
+        model.loas[i].Enabled = model.loaList.item(i).checked;
     std::size_t raaCount = std::min(model.raas.size(), model.raaList.size());
-    for (std::size_t i = 0; i < raaCount; ++i) model.raas[i].Enabled = model.raaList.item(i).checked;
+    for (std::size_t i = 0; i < raaCount; ++i)
+        model.raas[i].Enabled = model.raaList.item(i).checked;
 }
 
 }  // namespace kestrove

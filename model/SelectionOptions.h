@@ -51,7 +51,11 @@ struct RAAEntry {
 // The lines of the settings file that are neither keywords nor section headers.
 using SavedLines = std::vector<std::string>;
 
-inline int northernLimit(const SelectionOptions& options) { return 59 - options.OmitNorthIndex; }
-inline int southernLimit(const SelectionOptions& options) { return 58 - options.OmitSouthIndex; }
+inline int northernLimit(const SelectionOptions& options) {
+    return 59 - options.OmitNorthIndex;
+}
+inline int southernLimit(const SelectionOptions& options) {
+    return 58 - options.OmitSouthIndex;
+}
 
 }  // namespace kestrove

@@ -78,7 +78,9 @@ class Pieces {
     std::size_t count_ = 0;
 };
 
-bool isComment(std::string_view text) { return !text.empty() && text.front() == kOpenAirCommentMark; }
+bool isComment(std::string_view text) {
+    return !text.empty() && text.front() == kOpenAirCommentMark;
+}
 
 void writeColoursIfDue(OpenAirState& state, std::string_view text, LineSink& output) {
     if (!state.ColourMode || state.ColoursWritten || text.empty() || isComment(text)) return;
@@ -107,7 +109,9 @@ void writePoint(OpenAirState& state, std::string_view text, LineSink& output) {
     if (columns(text, 15, 22).empty()) return;
     writeHeaderIfPending(state, output);
     state.LastPoint.assign(columns(text, 7, 22));
-    (Pieces() << kPointRecord).position(columns(text, 7, 13), columns(text, 15, 22)).writeTo(output);
+    (Pieces() << kPointRecord)
+        .position(columns(text, 7, 13), columns(text, 15, 22))
+        .writeTo(output);
 }
 
 void writeCircle(OpenAirState& state, std::string_view text, LineSink& output) {
@@ -178,9 +182,13 @@ void convert(OpenAirState& state, std::string_view text, LineSink& output, Dialo
 
 }  // namespace
 
-std::string FormatLatitude(std::string_view field) { return Pieces().latitude(field).joined(); }
+std::string FormatLatitude(std::string_view field) {
+    return Pieces().latitude(field).joined();
+}
 
-std::string FormatLongitude(std::string_view field) { return Pieces().longitude(field).joined(); }
+std::string FormatLongitude(std::string_view field) {
+    return Pieces().longitude(field).joined();
+}
 
 void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs) {
     // At most four characters decide, compared with as many leading characters of each name.

@@ -9,8 +9,8 @@
 
 namespace kestrove {
 
-bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir,
-                 Dialogs& dialogs, ScanFindings* findings) {
+bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
+                 ScanFindings* findings) {
     model.options = SelectionOptions{};
     SavedLines savedLines;
     std::vector<KestroveError> unreadable;

@@ -35,7 +35,9 @@ struct PrefixRule {
     void (*apply)(Reading&);
 };
 
-int atMostTwo(int value) { return value > 2 ? 2 : value; }
+int atMostTwo(int value) {
+    return value > 2 ? 2 : value;
+}
 
 template <const OutputFormatEntry& format>
 void selectFormat(Reading& r) {
@@ -172,8 +174,7 @@ std::vector<KestroveError> LoadSettings(const std::filesystem::path& file,
     return LoadSettings(reader, options, savedLines);
 }
 
-void SaveSettings(const std::filesystem::path& file, const SelectionModel& model,
-                  FileLayer& disk) {
+void SaveSettings(const std::filesystem::path& file, const SelectionModel& model, FileLayer& disk) {
     TextWriter out(file, disk);
     writeGeneral(out, model.options);
     writeSelections(out, model);

@@ -21,10 +21,10 @@
 #include "FailingDisk.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
+#include "base/TextFile.h"
 #include "run/OutputName.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
-#include "base/TextFile.h"
 
 namespace kestrove::testing {
 namespace {

@@ -1,10 +1,11 @@
 // Runs kestrove-cli as a user would, from the shell, and collects what it said.
 #pragma once
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "TestSupport.h"
 
@@ -22,8 +23,8 @@ inline CliResult runCli(const std::string& arguments, const std::filesystem::pat
                         const std::filesystem::path& cli = KESTROVE_CLI,
                         const std::string& prefix = "") {
     const std::filesystem::path out = scratch / "stdout", err = scratch / "stderr";
-    const std::string command = prefix + " timeout 60 '" + cli.string() + "' " + arguments +
-                                " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const std::string command = prefix + " timeout 60 '" + cli.string() + "' " + arguments + " >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
     CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(out), readBytes(err)};
     std::filesystem::remove(out);

@@ -68,8 +68,8 @@ TEST(Cli, SaveSettingsRewritesTheSettingsFile) {
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(readBytes(work.folder / "Kestrove.ini"),
               crlf({"[GENERALSection]", "HIRTAs", "MICRO=2", "NONATZ=2", "[WAVEBOXSection]",
-                    "BRAVOM", "[LOASection]", "[RAAOmit]", "[SpacialSection]",
-                    "[GlidingSection]", "[OUTPUTSection]", "TNPSYM"}));
+                    "BRAVOM", "[LOASection]", "[RAAOmit]", "[SpacialSection]", "[GlidingSection]",
+                    "[OUTPUTSection]", "TNPSYM"}));
 }
 
 TEST(Cli, ExitStatusTellsUsageErrorsFromFileErrors) {
@@ -102,8 +102,7 @@ TEST(Cli, NeverWritesOutsideTheFolderOnTheHeadersSay) {
     for (std::size_t i = 0; i < 3; ++i) {
         ScratchFolder outer;
         std::filesystem::create_directory(outer / "work");
-        writeBytes(outer / "work" / "KestroveDataSource.sua",
-                   crlf({headers[i], "TITLE=A", "END"}));
+        writeBytes(outer / "work" / "KestroveDataSource.sua", crlf({headers[i], "TITLE=A", "END"}));
         CliResult result = runCli("-C '" + (outer / "work").string() + "'", outer.path());
         EXPECT_EQ(result.status, 0) << headers[i] << ": " << result.err;
         EXPECT_EQ(readBytes(outer / "work" / written[i]), crlf({"TITLE=A", "END"})) << headers[i];
@@ -123,12 +122,11 @@ TEST(Cli, MessagesGoToStandardErrorOneLinePerLine) {
     // Written, but a master file cut short fails the batch run.
     EXPECT_EQ(result.status, 1) << result.err;
     EXPECT_TRUE(std::filesystem::exists(work.folder / "NOEND.txt"));
-    EXPECT_EQ(result.err,
-              (work.folder / "KestroveDataSource.sua").string() +
-                  " has no END line: it was read to its end.\n"
-                  "User OpenAir mapping file not found.\n"
-                  "Default mapping will be used and mapping file\n"
-                  "will be created for user customisation.\n");
+    EXPECT_EQ(result.err, (work.folder / "KestroveDataSource.sua").string() +
+                              " has no END line: it was read to its end.\n"
+                              "User OpenAir mapping file not found.\n"
+                              "Default mapping will be used and mapping file\n"
+                              "will be created for user customisation.\n");
 }
 
 }  // namespace

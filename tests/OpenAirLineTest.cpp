@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "RecordingDialogs.h"
+#include "TestSupport.h"
 #include "base/TextFile.h"
 #include "openair/OpenAirState.h"
 #include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
 #include "openair/WriteOpenAirLine.h"
-#include "RecordingDialogs.h"
-#include "TestSupport.h"
 
 namespace kestrove {
 namespace {

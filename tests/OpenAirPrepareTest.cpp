@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "FailingDisk.h"
+#include "RecordingDialogs.h"
+#include "TestSupport.h"
 #include "base/FileNames.h"
 #include "base/KestroveError.h"
 #include "base/TextFile.h"
 #include "openair/OpenAirState.h"
 #include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
-#include "FailingDisk.h"
-#include "RecordingDialogs.h"
-#include "TestSupport.h"
 
 namespace kestrove {
 namespace {

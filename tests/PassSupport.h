@@ -28,7 +28,8 @@ inline std::vector<std::string> runPass(const SelectionModel& model,
     return sink.lines;
 }
 
-inline SelectionModel modelWith(int format, const std::function<void(SelectionModel&)>& change = {}) {
+inline SelectionModel modelWith(int format,
+                                const std::function<void(SelectionModel&)>& change = {}) {
     SelectionModel model;
     model.options.OutputFormat = format;
     if (change) change(model);

@@ -5,10 +5,10 @@
 #include "FailingDisk.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
+#include "base/TextFile.h"
 #include "run/OutputName.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
-#include "base/TextFile.h"
 
 namespace kestrove::testing {
 namespace {
@@ -26,8 +26,7 @@ struct WorkingFolder {
     explicit WorkingFolder(const std::string& fixture) {
         for (const char* name : {"KestroveDataSource.sua", "Kestrove.ini"}) {
             std::filesystem::path source = fixturePath(fixture) / name;
-            if (std::filesystem::exists(source))
-                std::filesystem::copy_file(source, folder / name);
+            if (std::filesystem::exists(source)) std::filesystem::copy_file(source, folder / name);
         }
         EXPECT_TRUE(LoadChoices(model, folder.path(), dialogs));
     }
@@ -62,11 +61,16 @@ TEST(RunSequence, ProposesTheHeaderNameWithTheFormatsExtension) {
         int format;
         const char* proposed;
     } cases[] = {
-        {"*UK_1226.sua", 0, "UK_1226.sua"},     {"*UK_1226.sua", 1, "UK_1226.air"},
-        {"*UK_1226.sua", 2, "UK_1226.sua"},     {"*UK_1226.sua", 3, "UK_1226.txt"},
-        {"*UK_1226.sua", 4, "UK_1226.txt"},     {"*UK_1226", 1, "UK_1226.air"},
-        {"*UK_1226", 4, "UK_1226.txt"},         {"*UK_1226", 0, "UK_1226"},
-        {"*v1.2\\UK_1226", 1, "v1.2\\UK_1226.air"}, {"*a.b.sua", 3, "a.b.txt"},
+        {"*UK_1226.sua", 0, "UK_1226.sua"},
+        {"*UK_1226.sua", 1, "UK_1226.air"},
+        {"*UK_1226.sua", 2, "UK_1226.sua"},
+        {"*UK_1226.sua", 3, "UK_1226.txt"},
+        {"*UK_1226.sua", 4, "UK_1226.txt"},
+        {"*UK_1226", 1, "UK_1226.air"},
+        {"*UK_1226", 4, "UK_1226.txt"},
+        {"*UK_1226", 0, "UK_1226"},
+        {"*v1.2\\UK_1226", 1, "v1.2\\UK_1226.air"},
+        {"*a.b.sua", 3, "a.b.txt"},
         {"*", 1, ".air"},
     };
     for (const auto& c : cases)
@@ -101,9 +105,8 @@ TEST(RunSequence, SelectionsAreTakenFromTheListsAtOkAndTheHomeClubByPosition) {
     work.model.options.HomeClubIndex = 0;
     ASSERT_EQ(work.runInto(0, work.folder / "out"), RunResult::Written);
     EXPECT_EQ(readBytes(work.folder / "Kestrove.ini"),
-              crlf({"[GENERALSection]", "MICRO=2", "NONATZ=2", "[WAVEBOXSection]",
-                    "[LOASection]", "[RAAOmit]", "[SpacialSection]", "[GlidingSection]",
-                    "[OUTPUTSection]"}));
+              crlf({"[GENERALSection]", "MICRO=2", "NONATZ=2", "[WAVEBOXSection]", "[LOASection]",
+                    "[RAAOmit]", "[SpacialSection]", "[GlidingSection]", "[OUTPUTSection]"}));
 }
 
 struct FailureCase {
@@ -119,9 +122,9 @@ TEST(RunSequence, AFailedRunShowsTheErrorAndLeavesTheExistingOutputAsItWas) {
          "No space left on device"},
         {"a LIMIT line that is not a number",
          [](WorkingFolder& w) {
-             writeBytes(w.folder / "KestroveDataSource.sua",
-                        crlf({"*X.sua", "TITLE=A", "#FILTERTAG LIMIT 0x500 N524500 N520000",
-                              "END"}));
+             writeBytes(
+                 w.folder / "KestroveDataSource.sua",
+                 crlf({"*X.sua", "TITLE=A", "#FILTERTAG LIMIT 0x500 N524500 N520000", "END"}));
          },
          "line 3: '0x500' is not a valid integer value"},
         {"the master file has gone",

@@ -15,16 +15,19 @@ TEST(Sample, EveryFormatMatchesItsReviewedOutput) {
         for (int format = 0; format <= 4; ++format) {
             SCOPED_TRACE(std::string(set) + ", format " + std::to_string(format));
             ScratchFolder work;
-            std::filesystem::copy_file(std::filesystem::path(KESTROVE_DATA) / "KestroveDataSource.sua",
-                                       work / "KestroveDataSource.sua");
+            std::filesystem::copy_file(
+                std::filesystem::path(KESTROVE_DATA) / "KestroveDataSource.sua",
+                work / "KestroveDataSource.sua");
             if (std::filesystem::exists(fixturePath(set) / "Kestrove.ini"))
-                std::filesystem::copy_file(fixturePath(set) / "Kestrove.ini", work / "Kestrove.ini");
+                std::filesystem::copy_file(fixturePath(set) / "Kestrove.ini",
+                                           work / "Kestrove.ini");
             SelectionModel model;
             RecordingDialogs dialogs;
             ASSERT_TRUE(LoadChoices(model, work.path(), dialogs));
             model.options.OutputFormat = format;
             dialogs.saveAnswers.push_back(work / "out");
-            ASSERT_EQ(DoIt(model, work.path(), dialogs, {.saveSettings = false}), RunResult::Written);
+            ASSERT_EQ(DoIt(model, work.path(), dialogs, {.saveSettings = false}),
+                      RunResult::Written);
             EXPECT_TRUE(sameBytes(
                 readBytes(fixturePath(set) / ("expected-format" + std::to_string(format) + ".txt")),
                 readBytes(work / "out")));

@@ -24,10 +24,11 @@ void scan(Scanned& result, const Lines& master, const SavedLines& saved = {},
     ScanSource(folder / "master.sua", saved, result.model, result.dialogs);
 }
 
-const Lines kTwoWaveBoxes{"*UKS0125.sua",         "#FILTERTAG WAVE BRAVO", "INCLUDE=NO",
-                          "#FILTERTAG WAVEB",     "INCLUDE=NO",            "#FILTERTAG WAVE BRAVO NORTH",
-                          "INCLUDE=NO",           "#FILTERTAG WAVEB",      "INCLUDE=NO",
-                          "END"};
+const Lines kTwoWaveBoxes{"*UKS0125.sua", "#FILTERTAG WAVE BRAVO",
+                          "INCLUDE=NO",   "#FILTERTAG WAVEB",
+                          "INCLUDE=NO",   "#FILTERTAG WAVE BRAVO NORTH",
+                          "INCLUDE=NO",   "#FILTERTAG WAVEB",
+                          "INCLUDE=NO",   "END"};
 
 TEST(ScanSource, ListsEveryGroupWithItsPositionsAndTheCaption) {
     Scanned s;
@@ -65,9 +66,8 @@ TEST(ScanSource, CaptionTakesTheTextBetweenColumnFiveAndTheFirstSua) {
     const struct {
         const char* header;
         const char* amendment;
-    } cases[] = {{"*UKS0125.sua", "0125"},     {"*UK_no_extension", ""},
-                 {"*UK.sua", ""},              {"*UKS.sua", ""},
-                 {"*UKSa.SUA.sua", "a.SUA"},   {"", ""}};
+    } cases[] = {{"*UKS0125.sua", "0125"}, {"*UK_no_extension", ""},   {"*UK.sua", ""},
+                 {"*UKS.sua", ""},         {"*UKSa.SUA.sua", "a.SUA"}, {"", ""}};
     for (const auto& c : cases) EXPECT_EQ(amendmentText(c.header), c.amendment) << c.header;
 }
 
@@ -83,18 +83,48 @@ struct SavedCase {
 
 TEST(ScanSource, SavedLinesSelectWaveBoxesByPrefix) {
     const SavedCase cases[] = {
-        {"M then B", {"BRAVOM", "BRAVOB"}, {true, false}, {true, false}, {true, false},
-         {true, false}, {true, false}},
-        {"lower-case m counts as boundaries", {"bravom"}, {false, false}, {true, false},
-         {false, false}, {true, false}, {false, false}},
-        {"exact name gives boundaries", {"BRAVO"}, {false, false}, {true, false}, {false, false},
-         {true, false}, {false, false}},
-        {"longer name also matches the shorter", {"BRAVO NORTHM"}, {false, true}, {true, false},
-         {false, true}, {true, false}, {false, true}},
-        {"B before M leaves the boundary item checked", {"BRAVOB", "BRAVOM"}, {true, false},
-         {false, false}, {true, false}, {true, false}, {true, false}},
-        {"a saved LoA name counts too", {"[LOASection]", "bravo's LoA"}, {false, false},
-         {true, false}, {false, false}, {true, false}, {false, false}},
+        {"M then B",
+         {"BRAVOM", "BRAVOB"},
+         {true, false},
+         {true, false},
+         {true, false},
+         {true, false},
+         {true, false}},
+        {"lower-case m counts as boundaries",
+         {"bravom"},
+         {false, false},
+         {true, false},
+         {false, false},
+         {true, false},
+         {false, false}},
+        {"exact name gives boundaries",
+         {"BRAVO"},
+         {false, false},
+         {true, false},
+         {false, false},
+         {true, false},
+         {false, false}},
+        {"longer name also matches the shorter",
+         {"BRAVO NORTHM"},
+         {false, true},
+         {true, false},
+         {false, true},
+         {true, false},
+         {false, true}},
+        {"B before M leaves the boundary item checked",
+         {"BRAVOB", "BRAVOM"},
+         {true, false},
+         {false, false},
+         {true, false},
+         {true, false},
+         {true, false}},
+        {"a saved LoA name counts too",
+         {"[LOASection]", "bravo's LoA"},
+         {false, false},
+         {true, false},
+         {false, false},
+         {true, false},
+         {false, false}},
     };
     for (const SavedCase& c : cases) {
         Scanned s;

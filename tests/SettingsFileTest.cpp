@@ -23,10 +23,10 @@ TEST(SettingsFile, SavingTheDefaultsGivesTheNineLineFileThatReadsBackAsDefaults)
     ScratchFolder folder;
     SelectionModel model;
     SaveSettings(folder / "Kestrove.ini", model);
-    EXPECT_TRUE(sameBytes(crlf({"[GENERALSection]", "MICRO=2", "NONATZ=2", "[WAVEBOXSection]",
-                                "[LOASection]", "[RAAOmit]", "[SpacialSection]",
-                                "[GlidingSection]", "[OUTPUTSection]"}),
-                          readBytes(folder / "Kestrove.ini")));
+    EXPECT_TRUE(sameBytes(
+        crlf({"[GENERALSection]", "MICRO=2", "NONATZ=2", "[WAVEBOXSection]", "[LOASection]",
+              "[RAAOmit]", "[SpacialSection]", "[GlidingSection]", "[OUTPUTSection]"}),
+        readBytes(folder / "Kestrove.ini")));
     SelectionOptions options;
     SavedLines saved;
     LoadSettings(folder / "Kestrove.ini", options, saved);
@@ -54,18 +54,38 @@ TEST(SettingsFile, EveryChoiceIsWrittenInOrderAndReadsBack) {
     o.ExcludeAbove = true;
     o.OmitNorthIndex = 3;
     o.OmitSouthIndex = 6;
-    model.waveBoxes = {{"BRAVO", true, true, 0, 0}, {"CHARLIE", false, true, 0, 0},
-                       {"DELTA", true, false, 0, 0}};
+    model.waveBoxes = {
+        {"BRAVO", true, true, 0, 0}, {"CHARLIE", false, true, 0, 0}, {"DELTA", true, false, 0, 0}};
     model.loas = {{"Pennine", 0, 0, true}, {"Dales", 0, 0, false}};
     model.raas = {{"Severn", 0, true}, {"Solent", 0, false}};
     SaveSettings(folder / "Kestrove.ini", model);
-    EXPECT_TRUE(sameBytes(
-        crlf({"[GENERALSection]", "HIRTAs", "RTMs", "GVSs", "NoMATZs", "MICRO=0", "NONATZ=1",
-              "[WAVEBOXSection]", "BRAVOM", "BRAVOB", "DELTAM", "[LOASection]", "Pennine",
-              "[RAAOmit]", "Solent", "[SpacialSection]", "SOoba", "SOono=56", "SOoso=52",
-              "[GlidingSection]", "NoGC", "HOME=Caf\xe9 Ridge GC", "[OUTPUTSection]", "ATZasD",
-              "ILSomit", "OAIRC"}),
-        readBytes(folder / "Kestrove.ini")));
+    EXPECT_TRUE(sameBytes(crlf({"[GENERALSection]",
+                                "HIRTAs",
+                                "RTMs",
+                                "GVSs",
+                                "NoMATZs",
+                                "MICRO=0",
+                                "NONATZ=1",
+                                "[WAVEBOXSection]",
+                                "BRAVOM",
+                                "BRAVOB",
+                                "DELTAM",
+                                "[LOASection]",
+                                "Pennine",
+                                "[RAAOmit]",
+                                "Solent",
+                                "[SpacialSection]",
+                                "SOoba",
+                                "SOono=56",
+                                "SOoso=52",
+                                "[GlidingSection]",
+                                "NoGC",
+                                "HOME=Caf\xe9 Ridge GC",
+                                "[OUTPUTSection]",
+                                "ATZasD",
+                                "ILSomit",
+                                "OAIRC"}),
+                          readBytes(folder / "Kestrove.ini")));
     SelectionOptions back;
     SavedLines saved;
     LoadSettings(folder / "Kestrove.ini", back, saved);
@@ -101,20 +121,34 @@ TEST(SettingsFile, PrefixesDecideInTheirOrderIgnoringCase) {
         {"MICRO above 2 is 2", {"MICRO=7"}, [](auto& o) { return o.Microlight == 2; }, {}},
         {"NONATZ", {"NONATZ=0"}, [](auto& o) { return o.Unlicenced == 0; }, {}},
         {"SOono=55 is index 4", {"SOono=55"}, [](auto& o) { return o.OmitNorthIndex == 4; }, {}},
-        {"SOono=40 is outside and becomes 0", {"SOono=40"},
-         [](auto& o) { return o.OmitNorthIndex == 0; }, {}},
-        {"SOono=5 is outside and becomes 0", {"SOono=5"},
-         [](auto& o) { return o.OmitNorthIndex == 0; }, {}},
-        {"north below south resets both", {"SOono=52", "SOoso=56"},
-         [](auto& o) { return o.OmitNorthIndex == 0 && o.OmitSouthIndex == 8; }, {}},
-        {"south outside becomes 0", {"SOoso=60"}, [](auto& o) { return o.OmitSouthIndex == 0; },
+        {"SOono=40 is outside and becomes 0",
+         {"SOono=40"},
+         [](auto& o) { return o.OmitNorthIndex == 0; },
          {}},
-        {"HOME takes 99 characters", {"HOME=" + std::string(120, 'h')},
-         [](auto& o) { return o.HomeClub == std::string(99, 'h'); }, {}},
-        {"a name spelling a keyword is taken as one", {"home=Wave"},
-         [](auto& o) { return o.HomeClub == "Wave"; }, {}},
-        {"leading blank and blank lines are saved lines", {" HIRTAs", "", "[ignored]", "x[y"},
-         [](auto& o) { return !o.IncHIRTAs; }, {" HIRTAs", "", "x[y"}},
+        {"SOono=5 is outside and becomes 0",
+         {"SOono=5"},
+         [](auto& o) { return o.OmitNorthIndex == 0; },
+         {}},
+        {"north below south resets both",
+         {"SOono=52", "SOoso=56"},
+         [](auto& o) { return o.OmitNorthIndex == 0 && o.OmitSouthIndex == 8; },
+         {}},
+        {"south outside becomes 0",
+         {"SOoso=60"},
+         [](auto& o) { return o.OmitSouthIndex == 0; },
+         {}},
+        {"HOME takes 99 characters",
+         {"HOME=" + std::string(120, 'h')},
+         [](auto& o) { return o.HomeClub == std::string(99, 'h'); },
+         {}},
+        {"a name spelling a keyword is taken as one",
+         {"home=Wave"},
+         [](auto& o) { return o.HomeClub == "Wave"; },
+         {}},
+        {"leading blank and blank lines are saved lines",
+         {" HIRTAs", "", "[ignored]", "x[y"},
+         [](auto& o) { return !o.IncHIRTAs; },
+         {" HIRTAs", "", "x[y"}},
     };
     for (const PrefixCase& c : cases) {
         SavedLines saved;

@@ -21,7 +21,7 @@ inline std::filesystem::path fixturePath(const std::string& relative) {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() /
@@ -36,9 +36,11 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -82,9 +84,9 @@ inline ::testing::AssertionResult sameBytes(const std::string& expected,
         bool moreA = static_cast<bool>(std::getline(a, al));
         if (!moreE && !moreA) break;
         if (el != al || moreE != moreA)
-            return ::testing::AssertionFailure()
-                   << "first difference at line " << line << ":\n  expected: "
-                   << (moreE ? el : "<end>") << "\n  actual:   " << (moreA ? al : "<end>");
+            return ::testing::AssertionFailure() << "first difference at line " << line
+                                                 << ":\n  expected: " << (moreE ? el : "<end>")
+                                                 << "\n  actual:   " << (moreA ? al : "<end>");
     }
     return ::testing::AssertionFailure() << "files differ in their line ends";
 }

@@ -23,7 +23,8 @@ SelectionModel modelWith(const std::vector<WaveBoxState>& boxes) {
         std::string name = "BOX" + std::to_string(i);
         model.waveBoxes.push_back({name, s.Enabled, s.Boundaries, 0, 0});
         model.waveBoxList.append(name, s.nameChecked);
-        model.waveBoxList.append(name + std::string(kBoundaryItemSuffix), s.boundaryChecked, s.boundaryEnabled);
+        model.waveBoxList.append(name + std::string(kBoundaryItemSuffix), s.boundaryChecked,
+                                 s.boundaryEnabled);
     }
     return model;
 }

@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 
 #include "model/OutputFormats.h"
+#include "model/WindowRules.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
-#include "model/WindowRules.h"
 #include "ui/AnsiText.h"
 #include "ui/CheckList.h"
 #include "ui/PageControl.h"

@@ -53,7 +53,7 @@ class TKestroveTopForm : public QDialog {
     // Escape and the frame's close button act as Cancel.
     void reject() override;
 
-    protected:
+  protected:
     bool event(QEvent* event) override;
 
   private:
