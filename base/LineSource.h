@@ -1,9 +1,12 @@
 // Where the readers take their lines from: a file (TextReader) or text already in memory,
-// both split the same way. A line comes without its line end; CR LF, LF and a lone CR each
-// end a line, and the bytes are handed out as they are.
+// both split here the same way. A line comes without its line end; CR LF, LF and a lone CR
+// each end a line, and the bytes are handed out as they are.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,27 +17,37 @@ class LineSource {
   public:
     virtual ~LineSource() = default;
 
-    // The next line, valid until the next call; false at the end.
-    virtual bool next(std::string_view& line) = 0;
+    // The next line, valid until the next call; false at the end. Inline: the scan and the
+    // filter pass ask for every line of the master file.
+    bool next(std::string_view& line) {
+        for (;;) {
+            if (skipLineFeed_ && begin_ < end_) {
+                skipLineFeed_ = false;
+                if (data_[begin_] == '\n') ++begin_;
+            }
+            const char* lineEnd = findLineEnd();
+            if (lineEnd != data_ + end_) {
+                line = std::string_view(data_ + begin_,
+                                        static_cast<std::size_t>(lineEnd - data_) - begin_);
+                skipLineFeed_ = *lineEnd == '\r';
+                begin_ += line.size() + 1;
+                ++lineNumber_;
+                return true;
+            }
+            if (!refill()) return lastLine(line);
+        }
+    }
+
     // Number of the line last read, counted from 1.
-    virtual std::size_t lineNumber() const = 0;
+    std::size_t lineNumber() const { return lineNumber_; }
     // The name that messages give the source.
-    virtual const std::filesystem::path& path() const = 0;
+    const std::filesystem::path& path() const { return path_; }
 
     // The next line, copied; false at the end.
     bool readLine(std::string& line);
-};
-
-// Splits a buffer of bytes into lines; a reader that refills the buffer from a file says so
-// through refill().
-class BufferedLineSource : public LineSource {
-  public:
-    bool next(std::string_view& line) override;
-    std::size_t lineNumber() const override { return lineNumber_; }
-    const std::filesystem::path& path() const override { return path_; }
 
   protected:
-    explicit BufferedLineSource(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit LineSource(std::filesystem::path path) : path_(std::move(path)) {}
 
     // Called when the bytes from begin_ to end_ hold no line end: moves them or adds to them
     // so that more of the line is in view. False when the source has nothing more.
@@ -47,17 +60,37 @@ class BufferedLineSource : public LineSource {
     std::size_t lineNumber_ = 0;
 
   private:
-    const char* findLineEnd();
+    // The first CR or LF from begin_ on, or the end of the bytes in view. Lines are short,
+    // so eight bytes are tested at a time rather than calling out for each line end.
+    const char* findLineEnd() const {
+        const char* at = data_ + begin_;
+        const char* end = data_ + end_;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+            constexpr std::uint64_t kLineFeeds = 0x0Au * kOnes, kReturns = 0x0Du * kOnes;
+            for (; end - at >= 8; at += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, at, 8);
+                const std::uint64_t lineFeeds = word ^ kLineFeeds, returns = word ^ kReturns;
+                // A zero byte of either sets its high bit; the lowest set bit is the first.
+                const std::uint64_t found =
+                    (((lineFeeds - kOnes) & ~lineFeeds) | ((returns - kOnes) & ~returns)) & kHighs;
+                if (found != 0) return at + (std::countr_zero(found) >> 3);
+            }
+        }
+        while (at != end && *at != '\n' && *at != '\r') ++at;
+        return at;
+    }
 
-    // Where the next LF in view lies (end_ when there is none), while lineFeedKnown_.
-    std::size_t lineFeedAt_ = 0;
-    bool lineFeedKnown_ = false;
+    // The last line, which has no line end of its own; false when there is none.
+    bool lastLine(std::string_view& line);
+
     // A CR ended the last line: a LF directly after it belongs to the same line end.
     bool skipLineFeed_ = false;
 };
 
 // Text in memory, split as a file holding the same bytes would be.
-class MemoryLineSource : public BufferedLineSource {
+class MemoryLineSource : public LineSource {
   public:
     explicit MemoryLineSource(std::string text, std::filesystem::path name = "memory");
 

@@ -39,7 +39,7 @@ std::filesystem::path throughLinks(const std::filesystem::path& target) {
 
 }  // namespace
 
-TextReader::TextReader(std::filesystem::path path) : BufferedLineSource(std::move(path)) {
+TextReader::TextReader(std::filesystem::path path) : LineSource(std::move(path)) {
     std::error_code error;
     std::filesystem::file_status status = std::filesystem::status(path_, error);
     if (std::filesystem::is_directory(status)) throw KestroveError(path_, platformMessage(EISDIR));

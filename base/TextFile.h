@@ -16,7 +16,7 @@
 
 namespace kestrove {
 
-class TextReader : public BufferedLineSource {
+class TextReader : public LineSource {
   public:
     explicit TextReader(std::filesystem::path path);
     ~TextReader() override;
@@ -40,8 +40,17 @@ class TextWriter : public LineSink {
     TextWriter& operator=(const TextWriter&) = delete;
 
     void writeLine(std::string_view line) {
-        put(line);
-        put("\r\n");
+        // One check for the line and its end: this runs for every line of an output.
+        if (line.size() + 2 <= kBufferSize - used_) {
+            char* at = buffer_.get() + used_;
+            std::char_traits<char>::copy(at, line.data(), line.size());
+            at[line.size()] = '\r';
+            at[line.size() + 1] = '\n';
+            used_ += line.size() + 2;
+        } else {
+            put(line);
+            put("\r\n");
+        }
     }
     using LineSink::emit;
     void emit(std::string_view line) override { writeLine(line); }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,13 +13,34 @@ namespace kestrove {
 // Longest text taken "from a column on" unless a rule says otherwise.
 inline constexpr std::size_t kTextFromLimit = 99;
 
+// Without a branch: every reader asks this of the bytes of almost every line.
 inline char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    const bool upper = static_cast<unsigned char>(c - 'A') < 26u;
+    return static_cast<char>(c | (upper << 5));
 }
 
-// Equal lengths assumed. Inline: the filter pass asks this of every line some thirty times.
+// Eight bytes with their ASCII capitals made small, all at once: a byte from 'A' to 'Z' gains
+// 0x20, every other byte stays as it is.
+inline std::uint64_t lowerAsciiWord(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    const std::uint64_t low = word & ~kHighs;
+    const std::uint64_t fromA = low + (0x80u - 'A') * kOnes;      // high bit set from 'A' on
+    const std::uint64_t pastZ = low + (0x80u - 'Z' - 1) * kOnes;  // high bit set past 'Z'
+    const std::uint64_t capitals = (fromA ^ pastZ) & ~word & kHighs;
+    return word | (capitals >> 2);
+}
+
+// Equal lengths assumed. Eight bytes at a time, inline: the readers ask this of almost every
+// line, mostly with short constant texts.
 inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t wordA, wordB;
+        std::memcpy(&wordA, a.data() + i, 8);
+        std::memcpy(&wordB, b.data() + i, 8);
+        if (lowerAsciiWord(wordA) != lowerAsciiWord(wordB)) return false;
+    }
+    for (; i < a.size(); ++i) {
         if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
     }
     return true;

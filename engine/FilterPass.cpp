@@ -24,6 +24,15 @@ constexpr std::string_view kIncludeNoMade = "INCLUDE=NO ";
 constexpr std::string_view kTypePrefix = "TYPE";
 constexpr std::string_view kTypeOther = "TYPE=OTHER";
 constexpr std::string_view kTypeGlidingSite = "TYPE=GSEC";
+// The ends of the texts above after their common beginnings, so that a line is compared with
+// each beginning only once.
+constexpr std::string_view kYes = "YES", kNo = "NO", kG = "G", kEqualsOther = "=OTHER";
+constexpr bool joins(std::string_view whole, std::string_view start, std::string_view end) {
+    return whole.size() == start.size() + end.size() && whole.starts_with(start) &&
+           whole.ends_with(end);
+}
+static_assert(joins(kIncludeYes, kIncludePrefix, kYes) && joins(kIncludeNo, kIncludePrefix, kNo) &&
+              joins(kClassG, kClassPrefix, kG) && joins(kTypeOther, kTypePrefix, kEqualsOther));
 constexpr std::string_view kHeadingMade = "# ";
 constexpr std::string_view kCommentOnly = "#";
 constexpr std::string_view kCommentMark = "#";
@@ -38,6 +47,47 @@ constexpr int kUnlicensedOutside = 3;
 constexpr int kFeatherAsATZ = 0;
 constexpr int kFeatherAsG = 1;
 constexpr int kATZKeep = 0, kATZLift = 1, kATZOutside = 2;
+
+// What the rules ask of the beginning of a line, found once for each line and for each text
+// that becomes pending: most lines begin with none of these, and their first byte says so.
+struct LineStart {
+    bool comment = false;
+    bool include = false, includeYes = false, includeNo = false;
+    bool classLine = false, classG = false;
+    bool title = false, type = false, typeOther = false;
+    // Only the emission looks at a line like this one (a POINT, BASE or TOPS line, say).
+    bool plain = true;
+};
+
+inline LineStart startOf(std::string_view line) {
+    LineStart start;
+    if (line.empty()) return start;
+    switch (lowerAscii(line.front())) {
+        case '#':
+            start.comment = true;
+            break;
+        case 'i':
+            start.include = beginsWith(line, kIncludePrefix);
+            start.includeYes =
+                start.include && beginsWith(line.substr(kIncludePrefix.size()), kYes);
+            start.includeNo = start.include && beginsWith(line.substr(kIncludePrefix.size()), kNo);
+            break;
+        case 'c':
+            start.classLine = beginsWith(line, kClassPrefix);
+            start.classG = start.classLine && beginsWith(line.substr(kClassPrefix.size()), kG);
+            break;
+        case 't':
+            start.type = beginsWith(line, kTypePrefix);
+            start.typeOther =
+                start.type && beginsWith(line.substr(kTypePrefix.size()), kEqualsOther);
+            start.title = !start.type && beginsWith(line, kTitlePrefix);
+            break;
+        default:
+            return start;
+    }
+    start.plain = !(start.comment || start.include || start.classLine || start.title || start.type);
+    return start;
+}
 
 // A tag beyond its list is treated as a group nobody has chosen yet.
 const WaveBoxEntry kUnlistedWaveBox{};
@@ -82,6 +132,7 @@ class FilterPass {
     void advance();
 
     int readLimitField(std::size_t first, std::size_t last);
+    void setPending(std::string_view text);
     void makePending(std::string_view start, std::string_view rest);
     const WaveBoxEntry& waveBoxAt(std::size_t index) const;
     const LoAEntry& loaAt(std::size_t index) const;
@@ -98,8 +149,10 @@ class FilterPass {
         // The line last read, as the master file's reader holds it until the next advance.
         std::string_view current;
         Tag currentTag = Tag::None;
+        LineStart currentStart;
         // A view of current, of a constant, of lastClass or of made, until a rule rewrites it.
         std::string_view pending;
+        LineStart pendingStart;
         std::string made, scratch;
         bool endOfFile = false;
         bool endLineRead = false;
@@ -129,6 +182,14 @@ PassEnd FilterPass::run() {
 // The rules run in this order, each on current and pending as the rules before left them.
 void FilterPass::step() {
     state_.pending = state_.current;
+    state_.pendingStart = state_.currentStart;
+    // Every rule below asks for a tag or for one of the starts above, in current or in a
+    // pending that is still current: a plain line that is no tag passes them all unchanged.
+    if (state_.currentTag == Tag::None && state_.currentStart.plain) {
+        emitPending();
+        advance();
+        return;
+    }
     applyLimitTag();
     applyHeading();
     applyWaveTag();
@@ -174,7 +235,7 @@ void FilterPass::applyLimitTag() {
     bool off = state_.limitExcluded ||
                (state_.inMicrolights && options_.Microlight == kRemoveFromFile) ||
                (state_.inGlidingSites && options_.ExcludeGC);
-    state_.pending = off ? kIncludeNo : kIncludeYes;
+    setPending(off ? kIncludeNo : kIncludeYes);
 }
 
 int FilterPass::readLimitField(std::size_t first, std::size_t last) {
@@ -193,7 +254,7 @@ void FilterPass::applyHeading() {
 void FilterPass::applyWaveTag() {
     if (state_.currentTag != Tag::WaveBox) return;
     const WaveBoxEntry& box = waveBoxAt(state_.waveIndex);
-    state_.pending = (box.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo;
+    setPending((box.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
     advance();
 }
 
@@ -202,7 +263,7 @@ void FilterPass::applyBoundaryTag() {
     const WaveBoxEntry& box = waveBoxAt(state_.waveIndex);
     // A comment line, not an INCLUDE line: the wave box's own state
     // carries on over its boundary slices.
-    state_.pending = (box.Enabled && !box.Boundaries) ? kIncludeNo : kIncludeNoComment;
+    setPending((box.Enabled && !box.Boundaries) ? kIncludeNo : kIncludeNoComment);
     ++state_.waveIndex;
     advance();
 }
@@ -210,7 +271,7 @@ void FilterPass::applyBoundaryTag() {
 void FilterPass::applyRAATag() {
     if (state_.currentTag != Tag::RAA) return;
     const RAAEntry& area = raaAt(state_.raaIndex);
-    state_.pending = (area.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo;
+    setPending((area.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
     advance();
     ++state_.raaIndex;
 }
@@ -218,14 +279,14 @@ void FilterPass::applyRAATag() {
 void FilterPass::applyLoAExcludeTag() {
     if (state_.currentTag != Tag::LoAExclude) return;
     const LoAEntry& loa = loaAt(state_.loaIndex);
-    state_.pending = (loa.Enabled || state_.limitExcluded) ? kIncludeNo : kIncludeYes;
+    setPending((loa.Enabled || state_.limitExcluded) ? kIncludeNo : kIncludeYes);
     advance();
 }
 
 void FilterPass::applyLoAIncludeTag() {
     if (state_.currentTag != Tag::LoAInclude) return;
     const LoAEntry& loa = loaAt(state_.loaIndex);
-    state_.pending = (loa.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo;
+    setPending((loa.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
     ++state_.loaIndex;
     advance();
 }
@@ -233,33 +294,33 @@ void FilterPass::applyLoAIncludeTag() {
 void FilterPass::applyGroupTag(Tag start, Tag end, bool& inGroup, bool keep) {
     if (state_.currentTag == start) {
         inGroup = true;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
     }
     if (state_.currentTag == end) {
         inGroup = false;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
     }
-    if (inGroup && !keep && beginsWith(state_.pending, kIncludeYes)) state_.pending = kIncludeNo;
+    if (inGroup && !keep && state_.pendingStart.includeYes) setPending(kIncludeNo);
 }
 
 void FilterPass::applyIncludeState() {
-    if (beginsWith(state_.pending, kIncludeYes)) state_.excluded = false;
-    if (beginsWith(state_.pending, kIncludeNo)) state_.excluded = true;
+    if (state_.pendingStart.includeYes) state_.excluded = false;
+    if (state_.pendingStart.includeNo) state_.excluded = true;
 }
 
 void FilterPass::applyMicrolightStart() {
     if (state_.currentTag != Tag::MicrolightsStart) return;
     state_.inMicrolights = true;
     if (options_.Microlight == kRemoveFromFile) {
-        state_.pending = kIncludeNo;
+        setPending(kIncludeNo);
         state_.excluded = true;
         advance();
         return;
     }
-    state_.pending = kIncludeYes;
+    setPending(kIncludeYes);
     if (writesTnp()) sink_.emit(state_.pending);
     state_.excluded = false;
-    state_.pending = options_.Microlight == kEnterAsD ? kClassD : kClassG;
+    setPending(options_.Microlight == kEnterAsD ? kClassD : kClassG);
     advance();
     advance();
 }
@@ -271,17 +332,17 @@ void FilterPass::applyMicrolightEnd() {
 void FilterPass::applyUnlicensedAirfields() {
     if (state_.currentTag == Tag::UnlicensedStart) {
         state_.unlicensedMode = options_.Unlicenced;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
     }
     if (state_.currentTag == Tag::UnlicensedEnd) {
         state_.unlicensedMode = kUnlicensedOutside;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
     }
     const int mode = state_.unlicensedMode;
-    if ((mode == kEnterAsD || mode == kEnterAsG) && beginsWith(state_.current, kClassPrefix)) {
+    if ((mode == kEnterAsD || mode == kEnterAsG) && state_.currentStart.classLine) {
         makePending(mode == kEnterAsD ? kClassDMade : kClassGMade,
                     textFrom(state_.current, kRestOfClassColumn));
-    } else if (mode == kRemoveFromFile && beginsWith(state_.pending, kIncludePrefix)) {
+    } else if (mode == kRemoveFromFile && state_.pendingStart.include) {
         state_.excluded = true;
         makePending(kIncludeNoMade, textFrom(state_.pending, kRestOfIncludeColumn));
     }
@@ -290,13 +351,13 @@ void FilterPass::applyUnlicensedAirfields() {
 void FilterPass::applyClassGATZs() {
     if (state_.currentTag == Tag::ATZsStart) {
         state_.atzMode = options_.ATZasD ? kATZLift : kATZKeep;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
     }
     if (state_.currentTag == Tag::ATZsEnd) {
         state_.atzMode = kATZOutside;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
     }
-    if (state_.atzMode == kATZLift && beginsWith(state_.current, kClassG) && !state_.featherAsG)
+    if (state_.atzMode == kATZLift && state_.currentStart.classG && !state_.featherAsG)
         makePending(kClassDMade, textFrom(state_.current, kRestOfClassColumn));
 }
 
@@ -306,27 +367,27 @@ void FilterPass::applyFeather() {
         case kFeatherAsATZ:
             advance();
             state_.featherAsATZ = true;
-            state_.pending = kCommentOnly;
+            setPending(kCommentOnly);
             break;
         case kFeatherAsG:
             advance();
-            state_.pending = kCommentOnly;
+            setPending(kCommentOnly);
             state_.featherAsG = true;
             break;
         default:
             // The feather's own INCLUDE line follows unchanged.
-            state_.pending = kCommentOnly;
+            setPending(kCommentOnly);
             break;
     }
 }
 
 void FilterPass::clearFeatherAsG() {
-    if (beginsWith(state_.pending, kIncludePrefix)) state_.featherAsG = false;
+    if (state_.pendingStart.include) state_.featherAsG = false;
 }
 
 void FilterPass::applyFeatherClass() {
-    if (state_.featherAsATZ && beginsWith(state_.current, kClassPrefix)) {
-        state_.pending = state_.lastClass;
+    if (state_.featherAsATZ && state_.currentStart.classLine) {
+        setPending(state_.lastClass);
         state_.featherAsATZ = false;
     }
 }
@@ -334,11 +395,11 @@ void FilterPass::applyFeatherClass() {
 void FilterPass::applyGlidingSiteTags() {
     if (state_.currentTag == Tag::GlidingSitesStart) {
         state_.inGlidingSites = true;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
     }
     if (state_.currentTag == Tag::GlidingSitesEnd) {
         state_.inGlidingSites = false;
-        state_.pending = kCommentOnly;
+        setPending(kCommentOnly);
         // Otherwise a home club that closes the block would blank the class of every
         // later Class G airspace in the file.
         state_.homeFlag = false;
@@ -346,7 +407,7 @@ void FilterPass::applyGlidingSiteTags() {
 }
 
 void FilterPass::emitClubTypeAndClass() {
-    if (!state_.inGlidingSites || !beginsWith(state_.current, kTitlePrefix)) return;
+    if (!state_.inGlidingSites || !state_.currentStart.title) return;
     const std::string& home = options_.HomeClub;
     // No home club chosen means none: an unnamed club must not become it.
     state_.homeFlag =
@@ -357,17 +418,16 @@ void FilterPass::emitClubTypeAndClass() {
 }
 
 void FilterPass::followTypeLine() {
-    if (format_.BlanksHomeClass && beginsWith(state_.current, kTypePrefix))
-        state_.homeFlag = beginsWith(state_.current, kTypeOther);
+    if (format_.BlanksHomeClass && state_.currentStart.type)
+        state_.homeFlag = state_.currentStart.typeOther;
 }
 
 void FilterPass::blankHomeClass() {
-    if (state_.homeFlag && beginsWith(state_.pending, kClassG)) state_.pending = kClassPrefix;
+    if (state_.homeFlag && state_.pendingStart.classG) setPending(kClassPrefix);
 }
 
 void FilterPass::rememberClass() {
-    if (beginsWith(state_.pending, kClassPrefix) &&
-        state_.pending.data() != state_.lastClass.data())
+    if (state_.pendingStart.classLine && state_.pending.data() != state_.lastClass.data())
         state_.lastClass.assign(state_.pending);
 }
 
@@ -375,10 +435,9 @@ void FilterPass::emitPending() {
     if (state_.pending.empty()) return;
     if (format_.DropsSwitchedOff && state_.excluded) return;
     if (format_.Reduced) {
-        if (beginsWith(state_.pending, kCommentMark) || beginsWith(state_.current, kIncludePrefix))
-            return;
+        if (state_.pendingStart.comment || state_.currentStart.include) return;
         // A rewritten class is lost here: the device gets the master's line as a comment.
-        if (beginsWith(state_.current, kClassPrefix)) {
+        if (state_.currentStart.classLine) {
             sink_.emit({kCommentMark, state_.current});
             return;
         }
@@ -392,10 +451,12 @@ void FilterPass::advance() {
     if (!master_.next(state_.current)) {
         state_.current = {};
         state_.currentTag = Tag::None;
+        state_.currentStart = {};
         state_.endOfFile = true;
         return;
     }
     state_.currentTag = filterTagOf(state_.current);
+    state_.currentStart = startOf(state_.current);
     state_.endLineRead = equalsIgnoreCase(state_.current, kEndLine);
 }
 
@@ -404,7 +465,12 @@ void FilterPass::makePending(std::string_view start, std::string_view rest) {
     state_.scratch.assign(start);
     state_.scratch.append(rest);
     state_.made.swap(state_.scratch);
-    state_.pending = state_.made;
+    setPending(state_.made);
+}
+
+void FilterPass::setPending(std::string_view text) {
+    state_.pending = text;
+    state_.pendingStart = startOf(text);
 }
 
 const WaveBoxEntry& FilterPass::waveBoxAt(std::size_t index) const {

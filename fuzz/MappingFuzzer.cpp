@@ -5,22 +5,25 @@
 
 #include "base/FileNames.h"
 #include "base/KestroveError.h"
+#include "base/LineSource.h"
 #include "fuzz/FuzzSupport.h"
 #include "openair/PrepareOpenAir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kestrove;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::filesystem::path& folder = fuzz::freshFolder();
-    const std::filesystem::path file = folder / kMappingFileName;
-    fuzz::writeFile(file, input);
-
     fuzz::QuietDialogs dialogs;
     ClassTable table = defaultClassTable();
-    const bool good = readMappingFile(file, table, dialogs);
+    MemoryLineSource source{std::string(input)};
+    const bool good = readMappingFile(source, table, dialogs);
     for (const auto& row : table)
         for (const std::string& code : row)
             if (code.size() > 4) fuzz::broken("a code longer than four characters");
+
+    // The same bytes as the user's file, prepared as a run prepares them.
+    const std::filesystem::path& folder = fuzz::freshFolder();
+    const std::filesystem::path file = folder / kMappingFileName;
+    fuzz::writeFile(file, input);
 
     OpenAirState state;
     state.ColourMode = size % 2 == 1;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/LineSink.h"
 #include "fuzz/FuzzSupport.h"
 #include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
@@ -19,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.ClassMap = defaultClassTable();
     resetConverter(state);
     fuzz::QuietDialogs dialogs;
-    const std::filesystem::path& folder = fuzz::freshFolder();
-    TextWriter output(folder / "out.txt");
+    LineCollector output;
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         WriteOpenAirLine(state, input.substr(0, end), output, dialogs);
@@ -28,6 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::broken("converter state outside the class table");
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
     }
-    output.commit();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "base/FileNames.h"
 #include "cli/ConsoleDialogs.h"
 #include "fuzz/FuzzSupport.h"
+#include "model/OutputFormats.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
 
@@ -63,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!LoadChoices(model, folder, dialogs)) return 0;
     // Inputs of odd length take the other side of every choice.
     if (size % 2 == 1) flipChoices(model);
-    for (int format = 0; format <= 4; ++format) {
+    for (const OutputFormatEntry& format : kOutputFormats) {
         SelectionModel run = model;
-        run.options.OutputFormat = format;
-        DoIt(run, folder, dialogs, {.saveSettings = format == 0});
+        run.options.OutputFormat = format.Id;
+        DoIt(run, folder, dialogs, {.saveSettings = format.Id == kTnpFormat.Id});
         fuzz::expectOnlyFiles(folder, dialogs.known);
     }
     return 0;

@@ -4,7 +4,9 @@
 
 #include "base/FileNames.h"
 #include "base/KestroveError.h"
+#include "base/LineSource.h"
 #include "fuzz/FuzzSupport.h"
+#include "model/OutputFormats.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -16,7 +18,8 @@ bool inRange(int value, int low, int high) {
 }
 
 void expectValid(const SelectionOptions& o) {
-    if (!inRange(o.OutputFormat, 0, 4)) fuzz::broken("output format outside 0-4");
+    if (!inRange(o.OutputFormat, 0, static_cast<int>(kOutputFormats.size()) - 1))
+        fuzz::broken("output format outside the table");
     if (!inRange(o.Microlight, 0, 2) || !inRange(o.Unlicenced, 0, 2))
         fuzz::broken("microlight or unlicensed mode outside 0-2");
     if (!inRange(o.ILSMode, 0, 2)) fuzz::broken("ILS mode outside 0-2");
@@ -38,21 +41,17 @@ bool sameOptions(const SelectionOptions& a, const SelectionOptions& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::filesystem::path file = fuzz::freshFolder() / kSettingsFileName;
-    fuzz::writeFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
     SelectionModel model;
     SavedLines saved;
-    try {
-        // Values that would not read leave their options as they were: still valid.
-        (void)LoadSettings(file, model.options, saved);
-    } catch (const KestroveError&) {
-        return 0;
-    }
+    MemoryLineSource input{std::string(reinterpret_cast<const char*>(data), size)};
+    // Values that would not read leave their options as they were: still valid.
+    (void)LoadSettings(input, model.options, saved);
     expectValid(model.options);
 
     // Saved lines go back as selected LoAs: they must come back as the same saved lines.
     model.options.HomeClubIndex = model.options.HomeClub.empty() ? 0 : 1;
     for (const std::string& name : saved) model.loas.push_back({name, 0, 0, true});
+    const std::filesystem::path file = fuzz::freshFolder() / kSettingsFileName;
     SaveSettings(file, model);
     SelectionOptions again;
     SavedLines savedAgain;

@@ -7,11 +7,14 @@
 
 namespace kestrove {
 
-Tag filterTagOf(std::string_view line) {
-    if (!beginsWith(line, tag::kMark)) return Tag::None;
+Tag markedFilterTag(std::string_view line) {
+    if (!beginsWith(line, tag::kMark) || line.size() == tag::kMark.size()) return Tag::None;
     std::string_view word = line.substr(tag::kMark.size());
+    // The first letter rules out most words at once.
+    const char first = lowerAscii(word.front());
     for (const tag::TagWord& entry : tag::kWords) {
-        if (beginsWith(word, entry.Word)) return entry.Kind;
+        if (lowerAscii(entry.Word.front()) == first && beginsWith(word, entry.Word))
+            return entry.Kind;
     }
     return Tag::None;
 }

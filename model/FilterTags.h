@@ -82,8 +82,14 @@ inline constexpr std::size_t kClubNameColumn = 7;  // after "TITLE="
 
 }  // namespace tag
 
-// The tag a line begins with, ignoring case; Tag::None for any other line.
-Tag filterTagOf(std::string_view line);
+// The tag of a line that begins with the mark's "#".
+Tag markedFilterTag(std::string_view line);
+
+// The tag a line begins with, ignoring case; Tag::None for any other line. Inline: the scan
+// and the filter pass ask it of every line, and one byte answers for most.
+inline Tag filterTagOf(std::string_view line) {
+    return !line.empty() && line.front() == tag::kMark.front() ? markedFilterTag(line) : Tag::None;
+}
 
 // The whole tag text as the master file spells it, for messages.
 std::string_view tagText(Tag kind);

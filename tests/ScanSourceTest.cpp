@@ -3,6 +3,7 @@
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
 #include "base/KestroveError.h"
+#include "base/LineSource.h"
 #include "engine/ScanSource.h"
 
 namespace kestrove::testing {
@@ -17,11 +18,10 @@ struct Scanned {
 
 void scan(Scanned& result, const Lines& master, const SavedLines& saved = {},
           const std::string& homeClub = "") {
-    ScratchFolder folder;
-    writeBytes(folder / "master.sua", crlf(master));
+    MemoryLineSource file(crlf(master), "master.sua");
     result.model.options.HomeClub = homeClub;
     clearLists(result.model);
-    ScanSource(folder / "master.sua", saved, result.model, result.dialogs);
+    ScanSource(file, saved, result.model, result.dialogs);
 }
 
 const Lines kTwoWaveBoxes{"*UKS0125.sua", "#FILTERTAG WAVE BRAVO",

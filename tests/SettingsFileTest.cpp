@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "base/KestroveError.h"
+#include "base/LineSource.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove::testing {
@@ -10,11 +11,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 SelectionOptions load(const Lines& lines, SavedLines* saved = nullptr) {
-    ScratchFolder folder;
-    writeBytes(folder / "Kestrove.ini", crlf(lines));
+    MemoryLineSource file(crlf(lines), "Kestrove.ini");
     SelectionOptions options;
     SavedLines collected;
-    LoadSettings(folder / "Kestrove.ini", options, collected);
+    LoadSettings(file, options, collected);
     if (saved) *saved = collected;
     return options;
 }

@@ -1,0 +1,63 @@
+// Lines from a file and from memory come out alike, whatever the line ends and wherever the
+// reader's buffer happens to be refilled.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "base/LineSource.h"
+#include "base/TextFile.h"
+
+namespace kestrove::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines allLines(LineSource& source) {
+    Lines lines;
+    std::string_view line;
+    while (source.next(line)) {
+        lines.emplace_back(line);
+        EXPECT_EQ(source.lineNumber(), lines.size());
+    }
+    return lines;
+}
+
+// The reader fills its buffer a quarter of a mebibyte at a time.
+constexpr std::size_t kRead = 1 << 18;
+
+TEST(LineSource, FileAndMemorySplitAlikeAcrossRefills) {
+    const std::string a(kRead - 1, 'a'), b(3 * kRead, 'b');
+    const struct {
+        const char* name;
+        std::string text;
+        Lines lines;
+    } cases[] = {
+        {"every kind of line end", "one\r\ntwo\nthree\rfour", {"one", "two", "three", "four"}},
+        {"empty lines of each kind", "\r\n\n\r\r\nx\r\n", {"", "", "", "", "x"}},
+        {"a last line end is no empty line", "x\r", {"x"}},
+        {"nothing at all", "", {}},
+        {"CR LF split by a refill", a + "\r\nnext\r\n", {a, "next"}},
+        {"a lone CR at the end of a read", a + "\rnext", {a, "next"}},
+        {"a line longer than the buffer", "x\r\n" + b + "\r\ny", {"x", b, "y"}},
+        {"a NUL byte is a byte", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryLineSource memory(c.text);
+        EXPECT_EQ(allLines(memory), c.lines);
+        ScratchFolder folder;
+        writeBytes(folder / "lines", c.text);
+        TextReader file(folder / "lines");
+        EXPECT_EQ(allLines(file), c.lines);
+    }
+}
+
+TEST(LineSource, CrOnlyLinesAreFoundWithoutSearchingTheWholeBufferEachTime) {
+    // Half a million CR-ended lines: searched for a LF line by line, this would take minutes.
+    std::string text;
+    for (int i = 0; i < 500000; ++i) text += "POINT=N513000 W0010000\r";
+    MemoryLineSource memory(text);
+    EXPECT_EQ(allLines(memory).size(), 500000u);
+}
+
+}  // namespace
+}  // namespace kestrove::testing
