@@ -1,6 +1,14 @@
 #include "base/FileNames.h"
 
+#include "base/TextUtil.h"
+
 namespace kestrove {
+
+bool isProgramFileName(std::string_view name) {
+    for (std::string_view own : kProgramFileNames)
+        if (equalsIgnoreCase(name, own)) return true;
+    return false;
+}
 
 std::string_view fileNamePart(std::string_view name) {
     std::size_t separator = name.find_last_of("/\\:");

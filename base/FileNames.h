@@ -12,6 +12,14 @@ inline constexpr std::string_view kSettingsFileName = "Kestrove.ini";
 inline constexpr std::string_view kMappingFileName = "OAMapping.ini";
 inline constexpr std::string_view kColoursFileName = "OAColours.ini";
 
+// The program's own files of the working folder, which no output may replace.
+inline constexpr std::string_view kProgramFileNames[] = {kMasterFileName, kSettingsFileName,
+                                                         kMappingFileName, kColoursFileName};
+
+// True when name is one of the program's own file names in any letter case, since the folder
+// may lie on a disk that does not tell case apart.
+bool isProgramFileName(std::string_view name);
+
 // The file name at the end of a path, after its last "/", "\\" or ":".
 std::string_view fileNamePart(std::string_view name);
 

@@ -37,6 +37,16 @@ std::filesystem::path throughLinks(const std::filesystem::path& target) {
     return real;
 }
 
+// The new file takes the place of the old one with the old one's permissions: a settings
+// file the user made readable by the owner alone stays so. A file system that keeps no
+// permissions (a memory card, say) is no error.
+void keepPermissionsOf(const std::filesystem::path& target, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::file_status old = std::filesystem::status(target, error);
+    if (error || !std::filesystem::is_regular_file(old)) return;
+    std::filesystem::permissions(file, old.permissions(), error);
+}
+
 }  // namespace
 
 TextReader::TextReader(std::filesystem::path path) : LineSource(std::move(path)) {
@@ -92,6 +102,7 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk)
     file_ = std::fopen(temporary.string().c_str(), "wbx");
     if (file_ == nullptr) fail(errno);
     temporary_ = temporary;
+    keepPermissionsOf(target_, temporary_);
     buffer_ = std::make_unique<char[]>(kBufferSize);
 }
 

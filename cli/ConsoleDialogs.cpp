@@ -9,15 +9,6 @@
 namespace kestrove {
 namespace {
 
-// No header may send the output over a file the program itself reads, in any case, since
-// the folder may lie on a disk that does not tell case apart.
-bool isProgramFile(std::string_view name) {
-    for (std::string_view own :
-         {kMasterFileName, kSettingsFileName, kMappingFileName, kColoursFileName})
-        if (equalsIgnoreCase(name, own)) return true;
-    return false;
-}
-
 void printLines(std::ostream& out, std::string_view text) {
     std::size_t start = 0;
     for (;;) {
@@ -64,7 +55,7 @@ std::optional<std::filesystem::path> ConsoleDialogs::chooseSaveFile(
                                 "the header proposes no usable output name; name one with -o"));
         return std::nullopt;
     }
-    if (isProgramFile(name)) {
+    if (isProgramFileName(name)) {
         showError(KestroveError(folder_ / kMasterFileName, 1,
                                 "the header proposes " + name +
                                     ", one of the program's own files; name the output with -o"));

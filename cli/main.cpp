@@ -11,6 +11,7 @@
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
 #include "model/OutputFormats.h"
+#include "run/OwnFiles.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
 
@@ -50,9 +51,16 @@ int run(const Arguments& arguments, int format) {
     std::optional<std::filesystem::path> output;
     if (!arguments.output.empty()) output = std::filesystem::path(arguments.output);
     kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
+    // Refused before anything is written, the settings file included.
+    if (output) {
+        if (std::optional<kestrove::KestroveError> own =
+                kestrove::ownFileRefusal(*output, folder)) {
+            dialogs.showError(*own);
+            return kFailure;
+        }
+    }
     kestrove::SelectionModel model;
-    kestrove::ScanFindings findings;
-    if (!kestrove::LoadChoices(model, folder, dialogs, &findings)) return kFailure;
+    if (!kestrove::LoadChoices(model, folder, dialogs)) return kFailure;
     if (arguments.list) {
         kestrove::writeListing(std::cout, model);
         return kSuccess;
@@ -63,7 +71,7 @@ int run(const Arguments& arguments, int format) {
     // The output of a master file cut short or with tags out of step is written, as the
     // window would, but nobody reads the messages of a batch run: its status must tell.
     bool written = result == kestrove::RunResult::Written && !dialogs.anyError();
-    return written && !findings.any() ? kSuccess : kFailure;
+    return written && !model.masterScan->any() ? kSuccess : kFailure;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/KestroveError.h"
 #include "base/LineSource.h"
 #include "fuzz/FuzzSupport.h"
+#include "openair/MappingFile.h"
 #include "openair/PrepareOpenAir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,11 +2,13 @@
 // clubs, and the window's lists and caption as the scan leaves them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/ListModels.h"
+#include "model/ScanFindings.h"
 #include "model/SelectionOptions.h"
 
 namespace kestrove {
@@ -27,6 +29,9 @@ struct SelectionModel {
     CheckListModel raaList;
     ChoiceModel homeClubChoice;  // "<None Selected>", then one item per club
     std::string caption = "UK Kestrove";
+    // What the scan of the master file noticed; nothing while no scan has read it through, so
+    // that the lists hold no group of the file and no saved choice.
+    std::optional<ScanFindings> masterScan;
 };
 
 // Empties the entry lists, their window lists and the clubs, leaving the home club choice

@@ -92,6 +92,9 @@ const std::string_view MappingSeparator = " : ";
 const std::string_view MappingLabelJoin = "_";
 
 const std::string_view MissingColonMessage = "Missing ':'";
+const std::string_view NoClassCodeMessage = "no class code after ':'";
+const std::string_view MoreFaultyEntriesMessage =
+    " more entries without ':' or without a class code";
 const std::string_view EntryCountMessage = "Incorrect number of entries";
 const std::string_view MappingReadMessage = "User OpenAir mapping file successfully read.";
 const std::string_view MappingNotFoundMessage =

@@ -43,6 +43,10 @@ extern const std::string_view MappingLabelJoin;
 
 // Messages and the question of the preparation; lines of one text are separated by CR.
 extern const std::string_view MissingColonMessage;
+// After "FILE, line N: ", for an entry whose colon is followed by no code.
+extern const std::string_view NoClassCodeMessage;
+// After "FILE: N", when more faulty entries were found than are shown one by one.
+extern const std::string_view MoreFaultyEntriesMessage;
 extern const std::string_view EntryCountMessage;
 extern const std::string_view MappingReadMessage;
 extern const std::string_view MappingNotFoundMessage;

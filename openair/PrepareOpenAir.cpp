@@ -6,13 +6,10 @@
 #include "base/FileNames.h"
 #include "base/KestroveError.h"
 #include "base/TextFile.h"
-#include "base/TextUtil.h"
+#include "openair/MappingFile.h"
 
 namespace kestrove {
 namespace {
-
-// Longest code taken from an entry of the mapping file.
-constexpr std::size_t kCodeLength = 4;
 
 // A name that cannot even be looked up is a file error, not a missing file.
 bool fileExists(const std::filesystem::path& path) {
@@ -21,17 +18,6 @@ bool fileExists(const std::filesystem::path& path) {
     if (status.type() == std::filesystem::file_type::not_found) return false;
     if (error) throw KestroveError(path, error.message());
     return true;
-}
-
-// An empty line has no first character to test; it is passed over like a comment.
-bool isMappingComment(std::string_view line) {
-    return line.empty() || line.front() == '#';
-}
-
-// The code starts two characters after the first colon: the character after the colon is
-// skipped whatever it is, and the code is not trimmed.
-std::string_view entryCode(std::string_view line, std::size_t colon) {
-    return textFrom(line, colon + 3, kCodeLength);
 }
 
 std::vector<std::string> readColourFile(const std::filesystem::path& path) {
@@ -74,58 +60,6 @@ bool loadMapping(OpenAirState& state, const std::filesystem::path& path, Dialogs
 }
 
 }  // namespace
-
-bool readMappingFile(LineSource& file, ClassTable& classMap, Dialogs& dialogs) {
-    bool good = true;
-    std::size_t entries = 0;
-    std::string_view line;
-    while (file.next(line)) {
-        if (isMappingComment(line)) continue;
-        const std::size_t entry = entries++;
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) {
-            dialogs.showMessage(std::string(MissingColonMessage));
-            good = false;
-        } else if (entry < kMappingEntryCount) {
-            // Surplus entries are only counted: the count check rejects the file anyway.
-            classMap[entry / kClassCount][entry % kClassCount] =
-                std::string(entryCode(line, colon));
-        }
-    }
-    if (entries != kMappingEntryCount) {
-        dialogs.showMessage(std::string(EntryCountMessage));
-        good = false;
-    }
-    return good;
-}
-
-bool readMappingFile(const std::filesystem::path& path, ClassTable& classMap, Dialogs& dialogs) {
-    TextReader reader(path);
-    return readMappingFile(reader, classMap, dialogs);
-}
-
-std::vector<std::string> defaultMappingLines() {
-    std::vector<std::string> lines(MappingIntroLines.begin(), MappingIntroLines.end());
-    for (std::size_t code = 0; code < kOACodeCount; ++code) {
-        lines.push_back(std::string(MappingCodeLinePrefix) + std::string(OACodes[code]) +
-                        std::string(MappingSeparator) + std::string(OACodeNames[code]));
-    }
-    lines.insert(lines.end(), MappingOutroLines.begin(), MappingOutroLines.end());
-    for (std::size_t row = 0; row < kTypeCount; ++row) {
-        for (std::size_t column = 0; column < kClassCount; ++column) {
-            lines.push_back(std::string(TnpTypeNames[row]) + std::string(MappingLabelJoin) +
-                            ClassLetters[column] + std::string(MappingSeparator) +
-                            std::string(DefaultClassMap[row][column]));
-        }
-    }
-    return lines;
-}
-
-void writeMappingFile(const std::filesystem::path& path, FileLayer& disk) {
-    TextWriter writer(path, disk);
-    for (const std::string& line : defaultMappingLines()) writer.writeLine(line);
-    writer.commit();
-}
 
 void resetConverter(OpenAirState& state) {
     state.HeaderPending = false;

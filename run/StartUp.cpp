@@ -9,9 +9,9 @@
 
 namespace kestrove {
 
-bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
-                 ScanFindings* findings) {
+bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs) {
     model.options = SelectionOptions{};
+    model.masterScan.reset();
     SavedLines savedLines;
     std::vector<KestroveError> unreadable;
     try {
@@ -26,8 +26,7 @@ bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir,
         // that the next OK does not write the saved choices away.
         for (const KestroveError& error : unreadable) dialogs.showError(error);
         clearLists(model);
-        ScanFindings found = ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs);
-        if (findings) *findings = found;
+        model.masterScan = ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs);
     } catch (const KestroveError& error) {
         dialogs.showError(error);
         return false;

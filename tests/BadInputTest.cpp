@@ -713,12 +713,43 @@ TEST(BadInput, OutputNameAndPathFaults) {
          .status = 0,
          .mayChange = {"UK_1226.tmp"},
          .check = [](const fs::path& d) { expectWorkedOutput(d / "UK_1226.tmp"); }},
-        {.name = "a named output may still be any file the user chooses",
+        {.name = "a named output may be any other file the user chooses",
          .setUp = header("*KestroveDataSource.sua"),
-         .arguments = "-f 0 -o {DIR}/Kestrove.ini",
+         .arguments = "-f 0 -o {DIR}/mine.sua",
          .status = 0,
-         .mayChange = {kSettings},
-         .check = [](const fs::path& d) { expectWorkedOutput(d / kSettings); }},
+         .mayChange = {"mine.sua"},
+         .check = [](const fs::path& d) { expectWorkedOutput(d / "mine.sua"); }},
+        {.name = "the output named as the master file is refused before anything is written",
+         .setUp = [](const fs::path&) {},
+         .arguments = "-f 0 --save-settings -o {DIR}/KestroveDataSource.sua",
+         .status = 1,
+         .messages = {"{DIR}/KestroveDataSource.sua: is {DIR}/KestroveDataSource.sua, the master "
+                      "file the output is made from; the output needs a name of its own"}},
+        {.name = "the output named as the settings file, with the settings to be saved",
+         .setUp = [](const fs::path&) {},
+         .arguments = "-f 0 --save-settings -o {DIR}/Kestrove.ini",
+         .status = 1,
+         .messages = {"{DIR}/Kestrove.ini: is {DIR}/Kestrove.ini, the settings file"}},
+        {.name = "the mapping file reached through another folder",
+         .setUp = [](const fs::path& d) { fs::create_directory(d / "sub"); },
+         .arguments = "-f 3 -o {DIR}/sub/../OAMapping.ini",
+         .status = 1,
+         .messages = {"{DIR}/sub/../OAMapping.ini: is {DIR}/OAMapping.ini, the OpenAir class "
+                      "mapping file"}},
+        {.name = "the master file reached through a link",
+         .setUp =
+             [](const fs::path& d) {
+                 fs::create_directory(d / "card");
+                 fs::create_symlink(d / kMaster, d / "card" / "out.sua");
+             },
+         .arguments = "-f 0 -o {DIR}/card/out.sua",
+         .status = 1,
+         .messages = {"{DIR}/card/out.sua: is {DIR}/KestroveDataSource.sua, the master file"}},
+        {.name = "the colour file before it exists, in another letter case",
+         .setUp = [](const fs::path& d) { fs::remove(d / kColours); },
+         .arguments = "-f 4 -o {DIR}/oacolours.INI",
+         .status = 1,
+         .messages = {"{DIR}/oacolours.INI: is {DIR}/OAColours.ini, the OpenAir colour file"}},
     };
     for (const Row& row : rows) runRow(row);
 }

@@ -12,6 +12,7 @@
 #include "base/FileNames.h"
 #include "base/KestroveError.h"
 #include "base/TextFile.h"
+#include "openair/MappingFile.h"
 #include "openair/OpenAirState.h"
 #include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
@@ -152,22 +153,50 @@ std::vector<MappingCase> mappingCases() {
     std::vector<std::string> values = distinctEntries();
     values[0] = "CTA/CTR_A : ABCDEF";
     values[1] = "CTA/CTR_B :BCDE";
-    values[2] = "CTA/CTR_C :";
-    values[3] = "CTA/CTR_D : ";
+    values[2] = "CTA/CTR_C :D";
+    values[3] = "CTA/CTR_D :\tQ";
     values[4] = "CTA/CTR_E : D  ";
     values[5] = "a:b: xy";
+    values[6] = "CTA/CTR_G :  G";
     ClassTable valuesTable = distinctTable();
     valuesTable[0][0] = "ABCD";
-    valuesTable[0][1] = "CDE";
-    valuesTable[0][2] = "";
-    valuesTable[0][3] = "";
+    valuesTable[0][1] = "BCDE";
+    valuesTable[0][2] = "D";
+    valuesTable[0][3] = "Q";
     valuesTable[0][4] = "D  ";
-    valuesTable[0][5] = ": xy";
-    cases.push_back({"values: four characters kept, one skipped, not trimmed",
+    valuesTable[0][5] = "b: x";
+    valuesTable[0][6] = " G";
+    cases.push_back({"values: after the colon and one blank, four characters, not trimmed",
                      crlf(values),
                      std::nullopt,
                      {message(MappingReadMessage)},
                      valuesTable,
+                     FileAfter::Unchanged});
+
+    // Line numbers count the comment line at the top.
+    std::vector<std::string> noCodes = distinctEntries();
+    noCodes[2] = "CTA/CTR_C :";
+    noCodes[3] = "CTA/CTR_D : ";
+    noCodes[4] = "CTA/CTR_E :\t \t";
+    noCodes.insert(noCodes.begin(), "# heading");
+    cases.push_back({"entries without a code are faults, named with their lines",
+                     crlf(noCodes),
+                     false,
+                     {message("{DIR}/OAMapping.ini, line 4: no class code after ':'"),
+                      message("{DIR}/OAMapping.ini, line 5: no class code after ':'"),
+                      message("{DIR}/OAMapping.ini, line 6: no class code after ':'"), question()},
+                     defaults,
+                     FileAfter::Unchanged});
+
+    // A tool that stripped every colon: ten messages, then one for the rest.
+    std::vector<std::string> stripped;
+    for (const std::string& line : distinctEntries())
+        stripped.push_back(line.substr(0, line.find(':')) + line.substr(line.find(':') + 1));
+    std::vector<std::string> strippedCalls(10, message(MissingColonMessage));
+    strippedCalls.push_back(
+        message("{DIR}/OAMapping.ini: 94" + std::string(MoreFaultyEntriesMessage)));
+    strippedCalls.push_back(question());
+    cases.push_back({"more than ten faulty entries", crlf(stripped), false, strippedCalls, defaults,
                      FileAfter::Unchanged});
 
     std::vector<std::string> empties = distinctEntries();
@@ -218,7 +247,12 @@ TEST(PrepareOpenAir, MappingFileCases) {
 
         PrepareOpenAir(state, folder.path(), dialogs);
 
-        EXPECT_EQ(dialogs.calls, c.calls);
+        std::vector<std::string> calls = c.calls;
+        for (std::string& call : calls) {
+            if (std::size_t at = call.find("{DIR}"); at != std::string::npos)
+                call.replace(at, 5, folder.path().string());
+        }
+        EXPECT_EQ(dialogs.calls, calls);
         EXPECT_TRUE(dialogs.yesNoAnswers.empty()) << "the question was not asked";
         EXPECT_EQ(state.ClassMap, c.table);
         const std::string expectedFile =

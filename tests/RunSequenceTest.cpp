@@ -196,6 +196,60 @@ TEST(RunSequence, AnUnreadableSettingsValueIsToldAndTheSavedChoicesSurvive) {
     EXPECT_NE(readBytes(folder / "Kestrove.ini").find("BRAVOM\r\n"), std::string::npos);
 }
 
+TEST(RunSequence, AnOutputNamedAsTheMasterFileIsRefusedAndTheSaveDialogOffered) {
+    WorkingFolder work("worked-example");
+    const std::filesystem::path master = work.folder / "KestroveDataSource.sua";
+    const std::string before = readBytes(master);
+    work.dialogs.saveAnswers.push_back(work.folder / "sub" / ".." / "KestroveDataSource.sua");
+    ASSERT_EQ(work.runInto(0, work.folder / "out"), RunResult::Written);
+    ASSERT_EQ(work.dialogs.calls.size(), 3u);
+    EXPECT_EQ(work.dialogs.calls[0], "save: WORKED_0125.sua");
+    EXPECT_NE(work.dialogs.calls[1].find(", the master file the output is made from"),
+              std::string::npos)
+        << work.dialogs.calls[1];
+    EXPECT_EQ(work.dialogs.calls[2], "save: WORKED_0125.sua");
+    EXPECT_EQ(readBytes(master), before);
+    EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example/expected-format0.sua")),
+                          readBytes(work.folder / "out")));
+}
+
+TEST(RunSequence, TheSameRefusedNameTwiceEndsTheRunAndTheFileStaysTheSettings) {
+    WorkingFolder work("worked-example");
+    work.dialogs.saveAnswers.push_back(work.folder / "Kestrove.ini");
+    EXPECT_EQ(work.runInto(0, work.folder / "Kestrove.ini"), RunResult::Failed);
+    const std::string settings = readBytes(work.folder / "Kestrove.ini");
+    EXPECT_NE(settings.find("\r\nBRAVOM\r\n"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("INCLUDE="), std::string::npos) << settings;
+}
+
+// The saved wave boxes, LoAs, radio advisory areas and home club live only in the settings
+// file and in lists made from the master file: no run may rewrite the one without the other.
+TEST(RunSequence, AMasterFileThatCannotBeReadCostsNoSavedChoice) {
+    const std::filesystem::path settings = fixturePath("worked-example/Kestrove.ini");
+    {
+        SCOPED_TRACE("the master file has gone since the start-up");
+        WorkingFolder work("worked-example");
+        std::filesystem::remove(work.folder / "KestroveDataSource.sua");
+        EXPECT_EQ(work.runInto(0, work.folder / "out"), RunResult::Failed);
+        EXPECT_TRUE(sameBytes(readBytes(settings), readBytes(work.folder / "Kestrove.ini")));
+        EXPECT_FALSE(std::filesystem::exists(work.folder / "out"));
+    }
+    {
+        SCOPED_TRACE("the master file came only after the start-up");
+        ScratchFolder folder;
+        std::filesystem::copy_file(settings, folder / "Kestrove.ini");
+        SelectionModel model;
+        RecordingDialogs dialogs;
+        EXPECT_FALSE(LoadChoices(model, folder.path(), dialogs));
+        std::filesystem::copy_file(fixturePath("worked-example/KestroveDataSource.sua"),
+                                   folder / "KestroveDataSource.sua");
+        EXPECT_EQ(DoIt(model, folder.path(), dialogs), RunResult::Failed);
+        EXPECT_NE(dialogs.calls.back().find("its groups were not listed"), std::string::npos)
+            << dialogs.calls.back();
+        EXPECT_TRUE(sameBytes(readBytes(settings), readBytes(folder / "Kestrove.ini")));
+    }
+}
+
 TEST(RunSequence, OpenAirMessagesComeBeforeTheSaveDialog) {
     WorkingFolder work("worked-example");
     ASSERT_EQ(work.runInto(4, work.folder / "out.txt"), RunResult::Written);
