@@ -4,6 +4,45 @@
 
 namespace kestrove {
 
+namespace {
+
+// Windows takes these, with any extension, for devices and not for files.
+constexpr std::string_view kDeviceNames[] = {
+    "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+    "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+constexpr std::string_view kForbiddenCharacters = "<>:\"|?*";
+
+bool isDeviceName(std::string_view name) {
+    std::string_view stem = name.substr(0, name.find('.'));
+    // Windows drops blanks before the extension too: "CON .txt" is the console.
+    while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+    for (std::string_view device : kDeviceNames)
+        if (equalsIgnoreCase(stem, device)) return true;
+    return false;
+}
+
+bool holdsForbiddenCharacter(std::string_view name) {
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 ||
+            kForbiddenCharacters.find(c) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string_view> fileNameFault(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return "no usable file name";
+    if (isProgramFileName(name)) return "one of the program's own files";
+    if (holdsForbiddenCharacter(name))
+        return "a name with a character Windows does not allow in a file name";
+    if (isDeviceName(name)) return "a name Windows keeps for a device";
+    if (name.back() == '.' || name.back() == ' ')
+        return "a name ending in a dot or a blank, which Windows drops";
+    return std::nullopt;
+}
+
 bool isProgramFileName(std::string_view name) {
     for (std::string_view own : kProgramFileNames)
         if (equalsIgnoreCase(name, own)) return true;

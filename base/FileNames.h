@@ -2,6 +2,7 @@
 // names that more than one layer needs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ inline constexpr std::string_view kProgramFileNames[] = {kMasterFileName, kSetti
 // True when name is one of the program's own file names in any letter case, since the folder
 // may lie on a disk that does not tell case apart.
 bool isProgramFileName(std::string_view name);
+
+// Why a file of that name must not be written in the working folder, as a phrase to follow
+// the name; nothing when it may. A pilot's Windows machine refuses or misreads more names than
+// Linux does, so the same names are refused everywhere, and a master file that works on one
+// works on the other.
+std::optional<std::string_view> fileNameFault(std::string_view name);
 
 // The file name at the end of a path, after its last "/", "\\" or ":".
 std::string_view fileNamePart(std::string_view name);

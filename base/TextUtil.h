@@ -68,6 +68,10 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
 // text is not such a number or does not fit.
 bool parseInteger(std::string_view text, int& value);
 
+// Text from a file as a message shows it: a control byte, which would garble a terminal or
+// cut a message short, is written out visibly (\0, \x1B); every other byte stays.
+std::string visible(std::string_view text);
+
 // The conversion error's wording, naming the text that would not convert.
 std::string notAnIntegerMessage(std::string_view text);
 

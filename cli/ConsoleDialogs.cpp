@@ -5,6 +5,7 @@
 
 #include "base/FileNames.h"
 #include "base/TextUtil.h"
+#include "run/OutputName.h"
 
 namespace kestrove {
 namespace {
@@ -21,12 +22,6 @@ void printLines(std::ostream& out, std::string_view text) {
 }
 
 }  // namespace
-
-std::string fileNameOnly(const std::string& proposedName) {
-    std::string name(fileNamePart(proposedName));
-    if (name == "." || name == "..") return {};
-    return name;
-}
 
 ConsoleDialogs::ConsoleDialogs(std::ostream& errors, std::filesystem::path folder,
                                std::optional<std::filesystem::path> output, bool overwriteMapping)
@@ -48,17 +43,10 @@ bool ConsoleDialogs::askYesNo(const std::string& text) {
 std::optional<std::filesystem::path> ConsoleDialogs::chooseSaveFile(
     const std::string& proposedName) {
     if (output_) return output_;
-    std::string name = fileNameOnly(proposedName);
+    const std::string name = proposedFileName(proposedName);
     // The proposal comes from the master file's header, so the error points there.
-    if (name.empty()) {
-        showError(KestroveError(folder_ / kMasterFileName, 1,
-                                "the header proposes no usable output name; name one with -o"));
-        return std::nullopt;
-    }
-    if (isProgramFileName(name)) {
-        showError(KestroveError(folder_ / kMasterFileName, 1,
-                                "the header proposes " + name +
-                                    ", one of the program's own files; name the output with -o"));
+    if (std::optional<std::string> fault = proposedFileNameFault(name)) {
+        showError(KestroveError(folder_ / kMasterFileName, 1, *fault));
         return std::nullopt;
     }
     return folder_ / name;

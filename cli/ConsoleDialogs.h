@@ -31,8 +31,4 @@ class ConsoleDialogs : public Dialogs {
     bool anyError_ = false;
 };
 
-// The last component of a name the master file proposes, so that no header can send the
-// output outside the folder; empty when nothing usable is left.
-std::string fileNameOnly(const std::string& proposedName);
-
 }  // namespace kestrove

@@ -1,5 +1,6 @@
 #include "engine/FilterPass.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -131,7 +132,6 @@ class FilterPass {
     void emitPending();
     void advance();
 
-    int readLimitField(std::size_t first, std::size_t last);
     void setPending(std::string_view text);
     void makePending(std::string_view start, std::string_view rest);
     const WaveBoxEntry& waveBoxAt(std::size_t index) const;
@@ -220,30 +220,18 @@ void FilterPass::step() {
 
 void FilterPass::applyLimitTag() {
     if (state_.currentTag != Tag::Limit) return;
-    int base = readLimitField(LimitFields::kBaseFirst, LimitFields::kBaseLast);
-    int north = readLimitField(LimitFields::kNorthFirst, LimitFields::kNorthLast);
-    int south = readLimitField(LimitFields::kSouthFirst, LimitFields::kSouthLast);
-    if (columns(state_.current, LimitFields::kNorthHemisphere, LimitFields::kNorthHemisphere) ==
-        "S")
-        north = -north;
-    if (columns(state_.current, LimitFields::kSouthHemisphere, LimitFields::kSouthHemisphere) ==
-        "S")
-        south = -south;
-    state_.limitExcluded = (options_.ExcludeAbove && base >= LimitFields::kHighBase) ||
-                           north < southernLimit(options_) || south >= northernLimit(options_) ||
-                           base == LimitFields::kAlwaysExcludedBase;
+    std::string_view unreadable;
+    std::optional<LimitValues> limit = readLimitFields(state_.current, unreadable);
+    if (!limit)
+        throw KestroveError(master_.path(), master_.lineNumber(), notAnIntegerMessage(unreadable));
+    state_.limitExcluded = (options_.ExcludeAbove && limit->base >= LimitFields::kHighBase) ||
+                           limit->north < southernLimit(options_) ||
+                           limit->south >= northernLimit(options_) ||
+                           limit->base == LimitFields::kAlwaysExcludedBase;
     bool off = state_.limitExcluded ||
                (state_.inMicrolights && options_.Microlight == kRemoveFromFile) ||
                (state_.inGlidingSites && options_.ExcludeGC);
     setPending(off ? kIncludeNo : kIncludeYes);
-}
-
-int FilterPass::readLimitField(std::size_t first, std::size_t last) {
-    std::string_view text = columns(state_.current, first, last);
-    int value = 0;
-    if (!parseInteger(text, value))
-        throw KestroveError(master_.path(), master_.lineNumber(), notAnIntegerMessage(text));
-    return value;
 }
 
 void FilterPass::applyHeading() {

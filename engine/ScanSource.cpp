@@ -3,37 +3,28 @@
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
 #include "engine/Messages.h"
+#include "engine/SavedLineIndex.h"
 #include "model/FilterTags.h"
 
 namespace kestrove {
 namespace {
 
-// Watches one pair of tags (WAVE/WAVEB, LOAE/LOAI) for the first place it breaks.
+// The first place where one pair of tags (WAVE/WAVEB, LOAE/LOAI) breaks.
 struct PairWatch {
-    bool open = false;
+    TagPair pair;
     std::size_t brokenAt = 0;
 
-    void opening(std::size_t line) {
-        if (open) breakAt(line);
-        open = true;
-    }
-    void closing(std::size_t line) {
-        if (!open) breakAt(line);
-        open = false;
-    }
-    void breakAt(std::size_t line) {
-        if (brokenAt == 0) brokenAt = line;
+    void opening(std::size_t line) { note(pair.opening(), line); }
+    void closing(std::size_t line) { note(pair.closing(), line); }
+    void note(bool fits, std::size_t line) {
+        if (!fits && brokenAt == 0) brokenAt = line;
     }
 };
 
-// An empty name would match every saved line, so it matches none.
-bool savedLineNames(std::string_view saved, std::string_view name) {
-    return !name.empty() && beginsWith(saved, name);
-}
-
 class Scan {
   public:
-    Scan(const SavedLines& savedLines, SelectionModel& model) : saved_(savedLines), model_(model) {}
+    Scan(const SavedLines& savedLines, SelectionModel& model)
+        : saved_(savedLines), index_(savedLines), model_(model) {}
 
     void examine(std::string_view line, std::size_t lineNumber) {
         position_ = static_cast<int>(lineNumber);
@@ -71,6 +62,8 @@ class Scan {
 
     PairWatch waves, loas;
 
+    bool savedLineUsed(std::size_t line) const { return index_.used(line); }
+
   private:
     void addWaveBox(std::string_view line) {
         WaveBoxEntry entry;
@@ -79,8 +72,8 @@ class Scan {
         std::size_t nameItem = model_.waveBoxList.size();
         model_.waveBoxList.append(entry.Name, false);
         model_.waveBoxList.append(entry.Name + std::string(kBoundaryItemSuffix), false, false);
-        for (const std::string& saved : saved_) {
-            if (!savedLineNames(saved, entry.Name)) continue;
+        for (std::size_t line : index_.linesNaming(entry.Name)) {
+            const std::string& saved = saved_[line];
             if (saved.size() > entry.Name.size() && saved[entry.Name.size()] == 'M') {
                 entry.Enabled = true;
                 entry.Boundaries = false;
@@ -119,8 +112,7 @@ class Scan {
     // A saved line naming the entry (its last item) flips it to the saved state.
     void applySavedChoice(const std::string& name, bool& enabled, CheckListModel& list,
                           bool savedState) {
-        for (const std::string& saved : saved_) {
-            if (!savedLineNames(saved, name)) continue;
+        for ([[maybe_unused]] std::size_t line : index_.linesNaming(name)) {
             enabled = savedState;
             list.setChecked(list.size() - 1, savedState);
         }
@@ -142,6 +134,7 @@ class Scan {
     }
 
     const SavedLines& saved_;
+    SavedLineIndex index_;
     SelectionModel& model_;
     int position_ = 0;
     bool inGlidingSites_ = false;
@@ -156,7 +149,7 @@ std::string amendmentText(std::string_view header) {
 }
 
 ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, SelectionModel& model,
-                        Dialogs& dialogs) {
+                        Dialogs& dialogs, std::vector<bool>* savedLinesUsed) {
     std::string_view line;
     bool haveLine = master.next(line);
     model.caption = std::string(kCaptionPrefix) + amendmentText(line);
@@ -170,6 +163,11 @@ ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, Select
             reachedEnd = true;
             break;
         }
+    }
+    if (savedLinesUsed) {
+        savedLinesUsed->assign(savedLines.size(), false);
+        for (std::size_t line = 0; line < savedLines.size(); ++line)
+            (*savedLinesUsed)[line] = scan.savedLineUsed(line);
     }
     std::string file = master.path().string();
     // A last wave box or LoA left open pairs correctly, so only a break before is told.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Dialogs.h"
 #include "base/LineSource.h"
@@ -14,9 +15,10 @@
 namespace kestrove {
 
 // Reads master from its header line to its END line. Expects the lists as clearLists()
-// leaves them. Each finding is shown once through dialogs; read errors are thrown.
+// leaves them. Each finding is shown once through dialogs; read errors are thrown. When
+// savedLinesUsed is given, it tells for each saved line whether it named an entry.
 ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, SelectionModel& model,
-                        Dialogs& dialogs);
+                        Dialogs& dialogs, std::vector<bool>* savedLinesUsed = nullptr);
 // The same on the file of that name.
 ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
                         SelectionModel& model, Dialogs& dialogs);

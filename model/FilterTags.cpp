@@ -19,6 +19,37 @@ Tag markedFilterTag(std::string_view line) {
     return Tag::None;
 }
 
+namespace {
+
+bool readField(std::string_view line, std::size_t first, std::size_t last, int& value,
+               std::string_view& unreadable) {
+    std::string_view text = columns(line, first, last);
+    if (parseInteger(text, value)) return true;
+    unreadable = text;
+    return false;
+}
+
+// Only an upper-case S means south.
+int withHemisphere(std::string_view line, std::size_t column, int degrees) {
+    return columns(line, column, column) == "S" ? -degrees : degrees;
+}
+
+}  // namespace
+
+std::optional<LimitValues> readLimitFields(std::string_view line, std::string_view& unreadable) {
+    LimitValues values;
+    if (!readField(line, LimitFields::kBaseFirst, LimitFields::kBaseLast, values.base,
+                   unreadable) ||
+        !readField(line, LimitFields::kNorthFirst, LimitFields::kNorthLast, values.north,
+                   unreadable) ||
+        !readField(line, LimitFields::kSouthFirst, LimitFields::kSouthLast, values.south,
+                   unreadable))
+        return std::nullopt;
+    values.north = withHemisphere(line, LimitFields::kNorthHemisphere, values.north);
+    values.south = withHemisphere(line, LimitFields::kSouthHemisphere, values.south);
+    return values;
+}
+
 std::string_view tagText(Tag kind) {
     // Made once: the mark and each word side by side, so every text stands once in the source.
     static const std::array<std::string, std::size(tag::kWords)> texts = [] {

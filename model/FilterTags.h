@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace kestrove {
 
@@ -104,6 +106,30 @@ struct LimitFields {
     static constexpr std::size_t kSouthHemisphere = 32, kSouthFirst = 33, kSouthLast = 34;
     static constexpr int kAlwaysExcludedBase = 99999;
     static constexpr int kHighBase = 10000;
+};
+
+// What a LIMIT line says: the block's base in feet and its extent in whole degrees, south of
+// the equator negative.
+struct LimitValues {
+    int base = 0;
+    int north = 0;
+    int south = 0;
+};
+
+// The fields of a LIMIT line, or nothing with unreadable set to the field's text when one is
+// not a number.
+std::optional<LimitValues> readLimitFields(std::string_view line, std::string_view& unreadable);
+
+// The pairing of the wave box and LoA tags: each opening tag (WAVE, LOAE) needs one closing
+// tag (WAVEB, LOAI) before the next opening one. A last pair left open at the end is whole.
+class TagPair {
+  public:
+    // Each is false when its tag breaks the pairing.
+    bool opening() { return !std::exchange(open_, true); }
+    bool closing() { return std::exchange(open_, false); }
+
+  private:
+    bool open_ = false;
 };
 
 }  // namespace kestrove

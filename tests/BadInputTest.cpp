@@ -296,8 +296,9 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
              [](const fs::path& d) { writeMaster(d, workedMaster(withNul("*WORKED", ".sua"))); },
          .arguments = "-f 0",
          .status = 1,
-         .messages = {"Invalid argument"}},
-        {.name = "a NUL byte in a LIMIT field is named whole in the message",
+         .messages = {"{DIR}/KestroveDataSource.sua, line 1: the header proposes WORKED\\0.sua, "
+                      "a name with a character Windows does not allow in a file name"}},
+        {.name = "a NUL byte in a LIMIT field is named whole in the message, visibly",
          .setUp =
              [](const fs::path& d) {
                  writeMaster(d, {"*WORKED_0125.sua",
@@ -305,8 +306,8 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
              },
          .arguments = "-f 0",
          .status = 1,
-         .messages = {"{DIR}/KestroveDataSource.sua, line 2: '03",
-                      withNul("", "50' is not a valid integer value")}},
+         .messages = {"{DIR}/KestroveDataSource.sua, line 2: '03\\050' is not a valid "
+                      "integer value"}},
         {.name = "a line of several megabytes, TNP",
          .setUp =
              [&](const fs::path& d) {
