@@ -29,6 +29,12 @@ bool parseInteger(std::string_view text, int& value) {
     return true;
 }
 
+std::string loweredAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = lowerAscii(c);
+    return result;
+}
+
 std::string visible(std::string_view text) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string shown;

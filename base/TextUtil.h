@@ -19,6 +19,9 @@ inline char lowerAscii(char c) {
     return static_cast<char>(c | (upper << 5));
 }
 
+// The text with its ASCII capitals made small, for sorting and searching ignoring case.
+std::string loweredAscii(std::string_view text);
+
 // Eight bytes with their ASCII capitals made small, all at once: a byte from 'A' to 'Z' gains
 // 0x20, every other byte stays as it is.
 inline std::uint64_t lowerAsciiWord(std::uint64_t word) {

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "base/TextUtil.h"
+#include "check/CheckFiles.h"
+#include "cli/CheckReport.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
 #include "model/OutputFormats.h"
@@ -44,10 +46,12 @@ struct Arguments {
     bool list = false;
     bool saveSettings = false;
     bool overwriteMapping = false;
+    bool check = false;
 };
 
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder(arguments.folder);
+    if (arguments.check) return kestrove::printFindings(std::cout, kestrove::CheckFiles(folder));
     std::optional<std::filesystem::path> output;
     if (!arguments.output.empty()) output = std::filesystem::path(arguments.output);
     kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
@@ -94,6 +98,10 @@ int main(int argc, char** argv) {
     app.add_flag("--save-settings", arguments.saveSettings, "Rewrite Kestrove.ini, as OK does");
     app.add_flag("--overwrite-mapping", arguments.overwriteMapping,
                  "Answer Yes when asked to overwrite a faulty OAMapping.ini");
+    app.add_flag("--check", arguments.check,
+                 "Check the master file and the settings files for faults, each named at its "
+                 "line; write nothing")
+        ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f");
     app.set_version_flag("--version", std::string("kestrove-cli ") + KESTROVE_VERSION);
     try {
         app.parse(argc, argv);

@@ -5,17 +5,11 @@
 namespace kestrove {
 namespace {
 
-// A tag as a message names it: without the blank some tags end in.
-std::string named(Tag kind) {
-    std::string text(tagText(kind));
-    if (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 std::string outOfStep(const std::string& file, std::size_t line, Tag first, Tag second,
                       const char* kind) {
-    return file + ", line " + std::to_string(line) + ": every \"" + named(first) +
-           "\" tag needs one \"" + named(second) + "\" tag before the next.\rThe " + kind +
+    return file + ", line " + std::to_string(line) + ": every \"" + std::string(tagName(first)) +
+           "\" tag needs one \"" + std::string(tagName(second)) + "\" tag before the next.\rThe " +
+           kind +
            " after this line may not get the choices shown for them;\r"
            "tags without an entry are treated as not selected.";
 }

@@ -6,20 +6,11 @@
 #include "base/TextUtil.h"
 
 namespace kestrove {
-namespace {
-
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = lowerAscii(c);
-    return result;
-}
-
-}  // namespace
 
 SavedLineIndex::SavedLineIndex(const SavedLines& lines)
     : order_(lines.size()), used_(lines.size(), false) {
     lowered_.reserve(lines.size());
-    for (const std::string& line : lines) lowered_.push_back(lowered(line));
+    for (const std::string& line : lines) lowered_.push_back(loweredAscii(line));
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     std::stable_sort(order_.begin(), order_.end(),
                      [&](std::size_t a, std::size_t b) { return lowered_[a] < lowered_[b]; });
@@ -30,7 +21,7 @@ SavedLineIndex::SavedLineIndex(const SavedLines& lines)
 const std::vector<std::size_t>& SavedLineIndex::linesNaming(std::string_view name) {
     found_.clear();
     if (name.empty()) return found_;
-    const std::string key = lowered(name);
+    const std::string key = loweredAscii(name);
     auto at = std::lower_bound(
         order_.begin(), order_.end(), key,
         [&](std::size_t line, const std::string& k) { return lowered_[line] < k; });

@@ -181,9 +181,10 @@ ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, Select
 }
 
 ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
-                        SelectionModel& model, Dialogs& dialogs) {
+                        SelectionModel& model, Dialogs& dialogs,
+                        std::vector<bool>* savedLinesUsed) {
     TextReader reader(masterFile);
-    return ScanSource(reader, savedLines, model, dialogs);
+    return ScanSource(reader, savedLines, model, dialogs, savedLinesUsed);
 }
 
 }  // namespace kestrove

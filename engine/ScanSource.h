@@ -21,7 +21,8 @@ ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, Select
                         Dialogs& dialogs, std::vector<bool>* savedLinesUsed = nullptr);
 // The same on the file of that name.
 ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
-                        SelectionModel& model, Dialogs& dialogs);
+                        SelectionModel& model, Dialogs& dialogs,
+                        std::vector<bool>* savedLinesUsed = nullptr);
 
 // The text of the header from column 5 up to the first ".sua".
 std::string amendmentText(std::string_view header);

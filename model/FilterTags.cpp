@@ -64,4 +64,10 @@ std::string_view tagText(Tag kind) {
     return {};
 }
 
+std::string_view tagName(Tag kind) {
+    std::string_view text = tagText(kind);
+    if (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace kestrove

@@ -93,8 +93,10 @@ inline Tag filterTagOf(std::string_view line) {
     return !line.empty() && line.front() == tag::kMark.front() ? markedFilterTag(line) : Tag::None;
 }
 
-// The whole tag text as the master file spells it, for messages.
+// The whole tag text as the master file spells it.
 std::string_view tagText(Tag kind);
+// The tag as a message names it: without the blank some tags end in.
+std::string_view tagName(Tag kind);
 
 inline constexpr std::string_view kEndLine = "END";
 inline constexpr std::string_view kTitlePrefix = "TITLE=";

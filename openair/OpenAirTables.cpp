@@ -18,6 +18,10 @@ const std::array<std::string_view, kOACodeCount> OACodeNames = {
     "Class_C",    "Class_D", "Glider_Prohibited", "CTA/CTR", "Wave Window",
 };
 
+const std::array<std::string_view, 16> KnownOpenAirClasses = {
+    "A", "B", "C", "D", "E", "F", "G", "X", "R", "Q", "P", "W", "GP", "CTR", "TMZ", "RMZ",
+};
+
 const std::array<std::array<std::string_view, kClassCount>, kTypeCount> DefaultClassMap = {{
     {"A", "B", "C", "D", "E", "F", "G", "X"},  // CTA/CTR
     {"A", "A", "A", "A", "A", "A", "A", "A"},  // Airways

@@ -41,6 +41,10 @@ extern const std::string_view MappingCodeLinePrefix;
 extern const std::string_view MappingSeparator;
 extern const std::string_view MappingLabelJoin;
 
+// The class codes OpenAir readers commonly know: any other code in the mapping file is
+// allowed, but a glide computer may not draw its airspaces as the pilot expects.
+extern const std::array<std::string_view, 16> KnownOpenAirClasses;
+
 // Messages and the question of the preparation; lines of one text are separated by CR.
 extern const std::string_view MissingColonMessage;
 // After "FILE, line N: ", for an entry whose colon is followed by no code.

@@ -12,12 +12,13 @@
 namespace kestrove {
 namespace {
 
-// One line being read: the options it may change, and the first number on it that would
-// not read.
+// One line being read: the options it may change, the first number on it that would not
+// read, and how a value was read otherwise than written.
 struct Reading {
     std::string_view line;
     SelectionOptions& options;
     std::optional<std::string> unreadable = {};
+    std::optional<std::string> changed = {};
 
     // The integer in columns first..last; nothing, and the line remembered as unreadable,
     // when they hold none.
@@ -35,8 +36,26 @@ struct PrefixRule {
     void (*apply)(Reading&);
 };
 
-int atMostTwo(int value) {
-    return value > 2 ? 2 : value;
+// The microlight and unlicensed choices: 0, 1 or 2, a larger number read as 2.
+void takeChoice(Reading& r, std::string_view keyword, std::size_t column, int& choice) {
+    std::optional<int> value = r.integerAt(column, column);
+    if (!value) return;
+    choice = *value > 2 ? 2 : *value;
+    if (*value > 2)
+        r.changed =
+            std::string(keyword) + " takes 0, 1 or 2: " + std::to_string(*value) + " is read as 2";
+}
+
+// A latitude limit: its list position, which the end of the reading puts back to 0 when it
+// lies outside the list.
+void takeLatitude(Reading& r, std::string_view keyword, int first, int& index) {
+    std::optional<int> value = r.integerAt(7, 8);
+    if (!value) return;
+    index = first - *value;
+    if (index < 0 || index > 8)
+        r.changed = std::string(keyword) + " takes " + std::to_string(first - 8) + " to " +
+                    std::to_string(first) + ": " + std::to_string(*value) + " is read as " +
+                    std::to_string(first);
 }
 
 template <const OutputFormatEntry& format>
@@ -60,43 +79,55 @@ const std::array<PrefixRule, 20> kPrefixRules{{
     {keyword::kILSasG, [](Reading& r) { r.options.ILSMode = 1; }},
     {keyword::kILSomit, [](Reading& r) { r.options.ILSMode = 2; }},
     {keyword::kNoGC, [](Reading& r) { r.options.ExcludeGC = true; }},
-    {keyword::kMicro,
-     [](Reading& r) {
-         if (auto value = r.integerAt(7, 7)) r.options.Microlight = atMostTwo(*value);
-     }},
+    {keyword::kMicro, [](Reading& r) { takeChoice(r, keyword::kMicro, 7, r.options.Microlight); }},
     {keyword::kNonATZ,
-     [](Reading& r) {
-         if (auto value = r.integerAt(8, 8)) r.options.Unlicenced = atMostTwo(*value);
-     }},
+     [](Reading& r) { takeChoice(r, keyword::kNonATZ, 8, r.options.Unlicenced); }},
     {keyword::kHome, [](Reading& r) { r.options.HomeClub = std::string(textFrom(r.line, 6)); }},
     {keyword::kNorth,
-     [](Reading& r) {
-         if (auto value = r.integerAt(7, 8)) r.options.OmitNorthIndex = 59 - *value;
-     }},
+     [](Reading& r) { takeLatitude(r, keyword::kNorth, 59, r.options.OmitNorthIndex); }},
     {keyword::kSouth,
-     [](Reading& r) {
-         if (auto value = r.integerAt(7, 8)) r.options.OmitSouthIndex = 58 - *value;
-     }},
+     [](Reading& r) { takeLatitude(r, keyword::kSouth, 58, r.options.OmitSouthIndex); }},
     {keyword::kExcludeAbove, [](Reading& r) { r.options.ExcludeAbove = true; }},
 }};
 
-void applyLine(Reading& reading, SavedLines& savedLines) {
+// What a line was taken for; the rule is the keyword's when it was one.
+struct Taken {
+    const PrefixRule* rule = nullptr;
+    bool section = false;
+};
+
+Taken applyLine(Reading& reading, SavedLines& savedLines) {
     for (const PrefixRule& rule : kPrefixRules) {
         if (beginsWith(reading.line, rule.prefix)) {
             rule.apply(reading);
-            return;
+            return {&rule, false};
         }
     }
-    if (!reading.line.starts_with(keyword::kSectionMark)) savedLines.emplace_back(reading.line);
+    if (reading.line.starts_with(keyword::kSectionMark)) return {nullptr, true};
+    savedLines.emplace_back(reading.line);
+    return {};
 }
 
-void makeLatitudesConsistent(SelectionOptions& options) {
+void tell(SettingsReport& report, std::size_t line, const Reading& reading, const Taken& taken) {
+    if (taken.rule)
+        report.keyword(line, taken.rule->prefix);
+    else if (taken.section)
+        report.section(line, reading.line);
+    else
+        report.savedLine(line, reading.line);
+    if (reading.changed) report.valueChanged(line, *reading.changed);
+}
+
+// True when the latitudes had to be put back to no limits, the south lying north.
+bool makeLatitudesConsistent(SelectionOptions& options) {
     if (options.OmitNorthIndex < 0 || options.OmitNorthIndex > 8) options.OmitNorthIndex = 0;
     if (options.OmitSouthIndex < 0 || options.OmitSouthIndex > 8) options.OmitSouthIndex = 0;
     if (options.OmitSouthIndex < options.OmitNorthIndex) {
         options.OmitSouthIndex = 8;
         options.OmitNorthIndex = 0;
+        return true;
     }
+    return false;
 }
 
 void writeFlag(TextWriter& out, bool when, std::string_view word) {
@@ -153,18 +184,41 @@ void writeSpatialAndRest(TextWriter& out, const SelectionOptions& options) {
 
 }  // namespace
 
+std::optional<std::string_view> settingsKeywordOf(std::string_view line) {
+    for (const PrefixRule& rule : kPrefixRules)
+        if (beginsWith(line, rule.prefix)) return rule.prefix;
+    return std::nullopt;
+}
+
+bool isSettingsSection(std::string_view line) {
+    for (std::string_view section :
+         {keyword::kGeneralSection, keyword::kWaveBoxSection, keyword::kLoASection,
+          keyword::kRAASection, keyword::kSpatialSection, keyword::kGlidingSection,
+          keyword::kOutputSection})
+        if (line == section) return true;
+    return false;
+}
+
 std::vector<KestroveError> LoadSettings(LineSource& file, SelectionOptions& options,
-                                        SavedLines& savedLines) {
+                                        SavedLines& savedLines, SettingsReport* report) {
     savedLines.clear();
     std::vector<KestroveError> unreadable;
+    std::size_t lastLatitudeLine = 0;
     std::string_view line;
     while (file.next(line)) {
         Reading reading{line, options};
-        applyLine(reading, savedLines);
+        const Taken taken = applyLine(reading, savedLines);
         if (reading.unreadable)
             unreadable.emplace_back(file.path(), file.lineNumber(), *reading.unreadable);
+        if (taken.rule &&
+            (taken.rule->prefix == keyword::kNorth || taken.rule->prefix == keyword::kSouth))
+            lastLatitudeLine = file.lineNumber();
+        if (report) tell(*report, file.lineNumber(), reading, taken);
     }
-    makeLatitudesConsistent(options);
+    if (makeLatitudesConsistent(options) && report)
+        report->valueChanged(lastLatitudeLine,
+                             "the southern limit lies north of the northern limit: both are "
+                             "read as no limit");
     return unreadable;
 }
 

@@ -73,6 +73,14 @@ inline std::vector<std::string> splitCrlf(const std::string& text) {
     return lines;
 }
 
+// Lines of console output, ended by LF.
+inline std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 // Equal bytes, or a failure naming the first line that differs.
 inline ::testing::AssertionResult sameBytes(const std::string& expected,
                                             const std::string& actual) {

@@ -1,0 +1,21 @@
+#include "cli/CheckReport.h"
+
+#include <ostream>
+
+#include "base/TextUtil.h"
+
+namespace kestrove {
+
+int printFindings(std::ostream& out, const Findings& findings) {
+    for (const Finding& finding : findings.inOrder()) {
+        out << finding.file.string();
+        if (finding.line > 0) out << ':' << finding.line;
+        out << (finding.severity == Severity::Error ? ": error: " : ": warning: ")
+            << visible(finding.text) << '\n';
+    }
+    out << findings.errors() << (findings.errors() == 1 ? " error, " : " errors, ")
+        << findings.warnings() << (findings.warnings() == 1 ? " warning" : " warnings") << '\n';
+    return findings.errors() > 0 ? 1 : 0;
+}
+
+}  // namespace kestrove
