@@ -1,5 +1,7 @@
 #include "base/LineSource.h"
 
+#include "base/KestroveError.h"
+
 namespace kestrove {
 
 bool LineSource::readLine(std::string& line) {
@@ -12,8 +14,14 @@ bool LineSource::readLine(std::string& line) {
     return true;
 }
 
+void LineSource::tooLong() const {
+    throw KestroveError(path_, "line " + std::to_string(lineNumber_ + 1) +
+                                   " is longer than 1 MiB: the file is damaged");
+}
+
 bool LineSource::lastLine(std::string_view& line) {
     if (begin_ == end_) return false;
+    if (end_ - begin_ > kLongestLine) tooLong();
     line = std::string_view(data_ + begin_, end_ - begin_);
     begin_ = end_;
     skipLineFeed_ = false;

@@ -29,6 +29,7 @@ class LineSource {
             if (lineEnd != data_ + end_) {
                 line = std::string_view(data_ + begin_,
                                         static_cast<std::size_t>(lineEnd - data_) - begin_);
+                if (line.size() > kLongestLine) tooLong();
                 skipLineFeed_ = *lineEnd == '\r';
                 begin_ += line.size() + 1;
                 ++lineNumber_;
@@ -37,6 +38,10 @@ class LineSource {
             if (!refill()) return lastLine(line);
         }
     }
+
+    // No line of a real file comes near this: a longer one is damage (a file of zero bytes,
+    // say), and holding it whole would cost memory without end.
+    static constexpr std::size_t kLongestLine = std::size_t{1} << 20;
 
     // Number of the line last read, counted from 1.
     std::size_t lineNumber() const { return lineNumber_; }
@@ -52,6 +57,9 @@ class LineSource {
     // Called when the bytes from begin_ to end_ hold no line end: moves them or adds to them
     // so that more of the line is in view. False when the source has nothing more.
     virtual bool refill() { return false; }
+
+    // Throws the error for the line being read, which is longer than kLongestLine.
+    [[noreturn]] void tooLong() const;
 
     std::filesystem::path path_;
     const char* data_ = nullptr;

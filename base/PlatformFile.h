@@ -1,4 +1,5 @@
-// The two file questions the C++ library cannot answer portably, answered per platform.
+// The file questions the C++ library cannot answer portably, answered per platform. Every
+// call to the operating system outside the C++ library stands in PlatformFile.cpp.
 #pragma once
 
 #include <cstdio>
@@ -6,11 +7,29 @@
 
 namespace kestrove {
 
+// Opens a file to read its bytes; nullptr, with errno set, when it cannot.
+std::FILE* openForReading(const std::filesystem::path& file);
+
+// Creates a file that must not exist yet and opens it to write bytes, locked so that another
+// run can tell it is in use; nullptr, with errno set, when it cannot.
+std::FILE* createNewFile(const std::filesystem::path& file);
+
+// True while another process holds the lock of a file made by createNewFile. Where an open
+// file cannot be removed anyway (Windows), always false.
+bool lockedByAnother(const std::filesystem::path& file);
+
 // Pushes a flushed file's bytes to the disk. Returns 0 or the platform's error number; a
 // file system that cannot sync at all is no error.
 int syncToDisk(std::FILE* file);
 
 // 0 when the file may be written by this user or does not exist, else the error number.
 int writeAccessError(const std::filesystem::path& file);
+
+// Removes the file of that name; safe inside a signal handler, so it reports nothing.
+void removeNow(const std::filesystem::path::value_type* name);
+
+// Calls cleanup, once, when the process is interrupted or asked to end, then lets the signal
+// end it as it would have. Cleanup may only do what is safe inside a signal handler.
+void onInterruption(void (*cleanup)());
 
 }  // namespace kestrove

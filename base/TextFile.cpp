@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <string>
 #include <system_error>
 
 #include "base/KestroveError.h"
 #include "base/PlatformFile.h"
+#include "base/TemporaryFiles.h"
 
 namespace kestrove {
 namespace {
@@ -19,22 +19,45 @@ std::string platformMessage(int error) {
     return std::generic_category().message(error);
 }
 
-// A name beside the target that no other writer is using.
-std::filesystem::path temporaryBeside(const std::filesystem::path& target) {
-    std::random_device seed;
-    std::filesystem::path name = target;
-    name += ".tmp" + std::to_string(seed() % 1000000);
-    return name;
+// Links followed to the end, at most this many of them, as the system follows them.
+constexpr int kLinkHops = 40;
+
+[[noreturn]] void refuse(const std::filesystem::path& target, const std::string& detail) {
+    throw KestroveError(target, detail);
 }
 
-// Writing goes through a link to the file it names, as writing in place would: the chosen
-// name may well be a link to a flight computer's card.
-std::filesystem::path throughLinks(const std::filesystem::path& target) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return target;
-    std::filesystem::path real = std::filesystem::weakly_canonical(target, error);
-    if (error) throw KestroveError(target, error.message());
-    return real;
+// The file a write of target lands in: links followed to the file they name, as writing in
+// place would, since the chosen name may well be a link to a flight computer's card. What
+// exists there must be a regular file; a link whose folder is not there (a card not put in)
+// is refused rather than replaced by a file of its own.
+std::filesystem::path writeTarget(const std::filesystem::path& target) {
+    std::filesystem::path place = target;
+    for (int hops = 0;; ++hops) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(place, error);
+        switch (status.type()) {
+            case std::filesystem::file_type::symlink: {
+                if (hops == kLinkHops) refuse(target, platformMessage(ELOOP));
+                const std::filesystem::path next = std::filesystem::read_symlink(place, error);
+                if (error) refuse(target, error.message());
+                place = next.is_absolute() ? next : place.parent_path() / next;
+                continue;
+            }
+            case std::filesystem::file_type::not_found:
+                if (place != target && !std::filesystem::is_directory(place.parent_path(), error))
+                    refuse(target, "is a link to " + place.string() +
+                                       ", and the folder it points into is not there");
+                return place;
+            case std::filesystem::file_type::regular:
+                return place;
+            case std::filesystem::file_type::directory:
+                refuse(target, platformMessage(EISDIR));
+            default:
+                if (error) refuse(target, error.message());
+                // A pipe or a device would be replaced by a file, or never take the bytes.
+                refuse(target, "not a regular file");
+        }
+    }
 }
 
 // The new file takes the place of the old one with the old one's permissions: a settings
@@ -56,7 +79,7 @@ TextReader::TextReader(std::filesystem::path path) : LineSource(std::move(path))
     // A pipe or a device put where a file should be would block the program or never end.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw KestroveError(path_, "not a regular file");
-    file_ = std::fopen(path_.string().c_str(), "rb");
+    file_ = openForReading(path_);
     if (file_ == nullptr) throw KestroveError(path_, platformMessage(errno));
     capacity_ = kReadSize;
     buffer_ = std::make_unique<char[]>(capacity_);
@@ -68,9 +91,10 @@ TextReader::~TextReader() {
 }
 
 // The part of a line already in view moves to the front; a line longer than the buffer
-// doubles it.
+// doubles it, up to the longest line there may be.
 bool TextReader::refill() {
     std::size_t kept = end_ - begin_;
+    if (kept > kLongestLine) tooLong();
     if (kept == capacity_) {
         std::unique_ptr<char[]> larger = std::make_unique<char[]>(2 * capacity_);
         std::memcpy(larger.get(), buffer_.get(), kept);
@@ -90,18 +114,20 @@ bool TextReader::refill() {
     return read > 0;
 }
 
-TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk)
-    : target_(throughLinks(target)), disk_(disk) {
+TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk) : disk_(disk) {
     // The C library would stop the name at a NUL byte and write under a shorter name.
-    if (target_.native().find('\0') != std::string::npos) fail(EINVAL);
-    std::error_code error;
-    if (std::filesystem::is_directory(target_, error)) fail(EISDIR);
+    if (target.native().find('\0') != std::string::npos)
+        throw KestroveError(target, platformMessage(EINVAL));
+    target_ = writeTarget(target);
     // The rename would replace a file the user made read-only; writing in place would not.
     if (int denied = writeAccessError(target_); denied != 0) fail(denied);
-    const std::filesystem::path temporary = temporaryBeside(target_);
-    file_ = std::fopen(temporary.string().c_str(), "wbx");
+    const std::filesystem::path folder = target_.parent_path();
+    removeLeftoversIn(folder.empty() ? std::filesystem::path(".") : folder);
+    const std::filesystem::path temporary = temporaryNameIn(folder);
+    file_ = createNewFile(temporary);
     if (file_ == nullptr) fail(errno);
     temporary_ = temporary;
+    remembered_ = remember(temporary_);
     keepPermissionsOf(target_, temporary_);
     buffer_ = std::make_unique<char[]>(kBufferSize);
 }
@@ -142,6 +168,7 @@ void TextWriter::commit() {
     std::filesystem::rename(temporary_, target_, renameError);
     if (renameError) fail(renameError.message());
     temporary_.clear();
+    forget(remembered_);
 }
 
 void TextWriter::fail(int error) {
@@ -162,6 +189,7 @@ void TextWriter::discard() {
         std::error_code ignored;
         std::filesystem::remove(temporary_, ignored);
         temporary_.clear();
+        forget(remembered_);
     }
 }
 

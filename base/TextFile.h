@@ -79,6 +79,7 @@ class TextWriter : public LineSink {
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    std::size_t remembered_ = 0;  // where the temporary file is kept in mind for an interruption
     FileLayer& disk_;
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> buffer_;

@@ -66,14 +66,16 @@ int run(const Arguments& arguments, int format) {
     kestrove::SelectionModel model;
     if (!kestrove::LoadChoices(model, folder, dialogs)) return kFailure;
     if (arguments.list) {
+        // A file cut short lists only part of its groups: that is no listing of it.
+        if (model.masterScan->noEndLine) return kFailure;
         kestrove::writeListing(std::cout, model);
         return kSuccess;
     }
     if (format >= 0) model.options.OutputFormat = format;
     kestrove::RunResult result =
         kestrove::DoIt(model, folder, dialogs, {.saveSettings = arguments.saveSettings});
-    // The output of a master file cut short or with tags out of step is written, as the
-    // window would, but nobody reads the messages of a batch run: its status must tell.
+    // The output of a master file with tags out of step is written, as the window would,
+    // but nobody reads the messages of a batch run: its status must tell.
     bool written = result == kestrove::RunResult::Written && !dialogs.anyError();
     return written && !model.masterScan->any() ? kSuccess : kFailure;
 }

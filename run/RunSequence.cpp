@@ -17,6 +17,9 @@
 namespace kestrove {
 namespace {
 
+// END is the only mark that a master file is whole: a download cut short has none.
+constexpr std::string_view kCutShortMessage =
+    "has no END line: it may have been cut short, so no output is written from it";
 constexpr std::string_view kNotListedMessage =
     "its groups were not listed when the program started, so no choice can be applied to it; "
     "start the program again once the file can be read";
@@ -30,19 +33,24 @@ void takeHomeClub(SelectionModel& model) {
 void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
                  const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk) {
     TextWriter output(target, disk);
+    PassEnd end;
     if (outputFormatEntry(model.options.OutputFormat).isOpenAir()) {
         OpenAirLineSink sink(openAir, output, dialogs);
-        RunFilterPass(model, master, sink);
+        end = RunFilterPass(model, master, sink);
     } else {
-        RunFilterPass(model, master, output);
+        end = RunFilterPass(model, master, output);
     }
+    // The file changed since the scan and lost its end: the old output stays.
+    if (end != PassEnd::EndLine) throw KestroveError(master.path(), std::string(kCutShortMessage));
     output.commit();
 }
 
 // The lists come from the scan at start-up: without it they hold no group of the master file
-// and no saved choice, and a run would write both away.
+// and no saved choice, and a run would write both away. A file the scan found cut short
+// writes nothing at all.
 void expectListsRead(const SelectionModel& model, const std::filesystem::path& master) {
     if (!model.masterScan) throw KestroveError(master, std::string(kNotListedMessage));
+    if (model.masterScan->noEndLine) throw KestroveError(master, std::string(kCutShortMessage));
 }
 
 // The save dialog until it names a file that is not one of the program's own. Nothing when

@@ -254,8 +254,8 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
          .arguments = "-f 0",
          .status = 1,
          .messages = {"{DIR}/KestroveDataSource.sua has no END line",
-                      "{DIR}/KestroveDataSource.sua, line 1: the header proposes no usable "
-                      "output name"}},
+                      "{DIR}/KestroveDataSource.sua: has no END line: it may have been cut "
+                      "short, so no output is written from it"}},
         {.name = "empty, with the output named",
          .setUp = [](const fs::path& d) { writeBytes(d / kMaster, ""); },
          .arguments = "-f 0 -o {DIR}/named",
@@ -263,11 +263,10 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
          .messages = {"{DIR}/KestroveDataSource.sua has no END line"},
          .mayChange = {"named"},
          .check = [](const fs::path& d) { EXPECT_EQ(readBytes(d / "named"), ""); }},
-        {.name = "binary garbage with NUL bytes",
-         .setUp = [&](const fs::path& d) { writeBytes(d / kMaster, noise); },
+        {.name = "binary garbage with NUL bytes, ended",
+         .setUp = [&](const fs::path& d) { writeBytes(d / kMaster, noise + "\r\nEND\r\n"); },
          .arguments = "-f 0 -o {DIR}/named",
-         .status = 1,
-         .messages = {"{DIR}/KestroveDataSource.sua has no END line"},
+         .status = 0,
          .mayChange = {"named"},
          .check =
              [&](const fs::path& d) {
@@ -277,6 +276,13 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
                  EXPECT_EQ(count(out, std::string(1, '\0')),
                            count(noise.substr(header), std::string(1, '\0')));
              }},
+        {.name = "binary garbage without an END line writes nothing at all",
+         .setUp = [&](const fs::path& d) { writeBytes(d / kMaster, noise); },
+         .arguments = "-f 4 --save-settings -o {DIR}/named",
+         .status = 1,
+         .messages = {"{DIR}/KestroveDataSource.sua has no END line",
+                      "{DIR}/KestroveDataSource.sua: has no END line: it may have been cut "
+                      "short, so no output is written from it"}},
         {.name = "NUL bytes inside records pass through",
          .setUp =
              [](const fs::path& d) {
@@ -308,23 +314,29 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
          .status = 1,
          .messages = {"{DIR}/KestroveDataSource.sua, line 2: '03\\050' is not a valid "
                       "integer value"}},
-        {.name = "a line of several megabytes, TNP",
+        {.name = "a line of several megabytes is damage, found before it is held whole",
          .setUp =
              [&](const fs::path& d) {
                  writeMaster(d, {"*X.sua", "TITLE=" + sixMegabytes, "END"});
              },
          .arguments = "-f 0",
-         .status = 0,
-         .mayChange = {"X.sua"},
-         .check =
-             [&](const fs::path& d) {
-                 EXPECT_EQ(readBytes(d / "X.sua"), crlf({"TITLE=" + sixMegabytes, "END"}));
-             }},
-        {.name = "a line of several megabytes, OpenAir",
+         .status = 1,
+         .messages = {"{DIR}/KestroveDataSource.sua: line 2 is longer than 1 MiB: the file is "
+                      "damaged"}},
+        {.name = "megabytes of zero bytes after a good header, without a line end",
          .setUp =
              [&](const fs::path& d) {
-                 writeMaster(d,
-                             {"*X.sua", "TITLE=" + sixMegabytes, "POINT=N524500 W0010000", "END"});
+                 writeBytes(d / kMaster, "*X.sua\r\n" + std::string(3 << 20, '\0'));
+             },
+         .arguments = "-f 3",
+         .status = 1,
+         .messages = {"{DIR}/KestroveDataSource.sua: line 2 is longer than 1 MiB: the file is "
+                      "damaged"}},
+        {.name = "a line just short of 1 MiB goes through whole, in OpenAir",
+         .setUp =
+             [&](const fs::path& d) {
+                 writeMaster(d, {"*X.sua", "TITLE=" + std::string((1 << 20) - 6, 'Q'),
+                                 "POINT=N524500 W0010000", "END"});
              },
          .arguments = "-f 3",
          .status = 0,
@@ -332,8 +344,8 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
          .mayChange = {"X.txt"},
          .check =
              [&](const fs::path& d) {
-                 EXPECT_EQ(linesOf(d / "X.txt"), (Lines{"AC X", "AN " + sixMegabytes.substr(0, 99),
-                                                        "", "", "DP 52:45:00 N 001:00:00 W"}));
+                 EXPECT_EQ(linesOf(d / "X.txt"), (Lines{"AC X", "AN " + std::string(99, 'Q'), "",
+                                                        "", "DP 52:45:00 N 001:00:00 W"}));
              }},
         {.name = "CR-only line ends",
          .setUp =
@@ -363,12 +375,7 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
              },
          .arguments = "-f 0",
          .status = 1,
-         .messages = {"{DIR}/KestroveDataSource.sua has no END line"},
-         .mayChange = {"ND"},
-         .check =
-             [](const fs::path& d) {
-                 EXPECT_EQ(linesOf(d / "ND"), (Lines{"TITLE=A", "POINT=N524500 W0010000"}));
-             }},
+         .messages = {"{DIR}/KestroveDataSource.sua has no END line"}},
         {.name = "a LIMIT line shorter than its fields",
          .setUp =
              [](const fs::path& d) {
@@ -470,9 +477,17 @@ TEST(BadInput, SettingsFileFaultsAndDamage) {
          .status = 0,
          .mayChange = {kSettings, kTnpOutput},
          .check = [](const fs::path& d) { EXPECT_EQ(linesOf(d / kSettings), kDefaultSettings); }},
-        {.name = "a line of several megabytes still selects the wave box it begins with",
+        {.name = "a line of several megabytes is damage, and nothing is written",
          .setUp =
              [&](const fs::path& d) { writeBytes(d / kSettings, crlf({"BRAVOM" + sixMegabytes})); },
+         .arguments = "-f 0 --save-settings",
+         .status = 1,
+         .messages = {"{DIR}/Kestrove.ini: line 1 is longer than 1 MiB: the file is damaged"}},
+        {.name = "a line just short of 1 MiB still selects the wave box it begins with",
+         .setUp =
+             [&](const fs::path& d) {
+                 writeBytes(d / kSettings, crlf({"BRAVOM" + std::string((1 << 20) - 6, 'Q')}));
+             },
          .arguments = "-f 0 --save-settings",
          .status = 0,
          .mayChange = {kSettings, kTnpOutput},
@@ -575,10 +590,19 @@ TEST(BadInput, MappingFileFaultsAndDamage) {
          .mayChange = {kMapping, kOpenAirOutput},
          .check =
              [&](const fs::path& d) { EXPECT_TRUE(sameBytes(defaults, readBytes(d / kMapping))); }},
-        {.name = "a line of several megabytes gives a code of four characters",
+        {.name = "a line of several megabytes is damage",
          .setUp =
              [&](const fs::path& d) {
                  writeBytes(d / kMapping, crlf(withOtherD("LONG" + std::string(6 << 20, 'x'))));
+             },
+         .arguments = "-f 3",
+         .status = 1,
+         .messages = {"{DIR}/OAMapping.ini: line 60 is longer than 1 MiB: the file is damaged"}},
+        {.name = "a line just short of 1 MiB gives a code of four characters",
+         .setUp =
+             [&](const fs::path& d) {
+                 writeBytes(d / kMapping,
+                            crlf(withOtherD("LONG" + std::string((1 << 20) - 20, 'x'))));
              },
          .arguments = "-f 3",
          .status = 0,
@@ -639,10 +663,18 @@ TEST(BadInput, ColourFileFaultsAndDamage) {
                  EXPECT_EQ(count(readBytes(d / kOpenAirOutput), std::string(1, '\0')),
                            count(noise, std::string(1, '\0')));
              }},
-        {.name = "a line of several megabytes goes into the output whole",
+        {.name = "a line of several megabytes is damage",
          .setUp =
              [&](const fs::path& d) {
                  writeBytes(d / kColours, crlf({"*", sixMegabytes}));
+             },
+         .arguments = "-f 4",
+         .status = 1,
+         .messages = {"{DIR}/OAColours.ini: line 2 is longer than 1 MiB: the file is damaged"}},
+        {.name = "a line just short of 1 MiB goes into the output whole",
+         .setUp =
+             [&](const fs::path& d) {
+                 writeBytes(d / kColours, crlf({"*", std::string(1 << 20, 'Q')}));
              },
          .arguments = "-f 4",
          .status = 0,
@@ -651,7 +683,7 @@ TEST(BadInput, ColourFileFaultsAndDamage) {
              [&](const fs::path& d) {
                  Lines out = linesOf(d / kOpenAirOutput);
                  ASSERT_GE(out.size(), 3u);
-                 EXPECT_EQ(out[1], sixMegabytes);
+                 EXPECT_EQ(out[1], std::string(1 << 20, 'Q'));
              }},
         {.name = "CR-only and mixed line ends come out as CR LF",
          .setUp =

@@ -117,16 +117,39 @@ TEST(Cli, NeverWritesOutsideTheFolderOnTheHeadersSay) {
 
 TEST(Cli, MessagesGoToStandardErrorOneLinePerLine) {
     CliFolder work;
-    writeBytes(work.folder / "KestroveDataSource.sua", crlf({"*NOEND.sua", "TITLE=A"}));
+    writeBytes(work.folder / "KestroveDataSource.sua", crlf({"*UK_1226.sua", "TITLE=A", "END"}));
     CliResult result = work.run("-f OAIR");
-    // Written, but a master file cut short fails the batch run.
-    EXPECT_EQ(result.status, 1) << result.err;
-    EXPECT_TRUE(std::filesystem::exists(work.folder / "NOEND.txt"));
-    EXPECT_EQ(result.err, (work.folder / "KestroveDataSource.sua").string() +
-                              " has no END line: it was read to its end.\n"
-                              "User OpenAir mapping file not found.\n"
-                              "Default mapping will be used and mapping file\n"
-                              "will be created for user customisation.\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "User OpenAir mapping file not found.\n"
+              "Default mapping will be used and mapping file\n"
+              "will be created for user customisation.\n");
+}
+
+// END is the only mark that a master file is whole: one cut short writes nothing at all, and
+// its listing would be part of one.
+TEST(Cli, AMasterFileCutShortWritesNothingAndListsNothing) {
+    for (const char* arguments : {"-f OAIR --save-settings", "--list"}) {
+        SCOPED_TRACE(arguments);
+        CliFolder work;
+        const std::string master = (work.folder / "KestroveDataSource.sua").string();
+        writeBytes(master, crlf({"*NOEND.sua", "TITLE=A"}));
+        CliResult result = work.run(arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        std::string expected = master + " has no END line: it was read to its end.\n";
+        if (std::string(arguments) != "--list")
+            expected += master +
+                        ": has no END line: it may have been cut short, so no output "
+                        "is written from it\n";
+        EXPECT_EQ(result.err, expected);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(work.folder.path()),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "only the master and settings files are there";
+        EXPECT_EQ(readBytes(work.folder / "Kestrove.ini"),
+                  readBytes(fixturePath("worked-example/Kestrove.ini")));
+    }
 }
 
 }  // namespace

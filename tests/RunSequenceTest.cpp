@@ -5,6 +5,7 @@
 #include "FailingDisk.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
+#include "base/TemporaryFiles.h"
 #include "base/TextFile.h"
 #include "run/OutputName.h"
 #include "run/RunSequence.h"
@@ -133,6 +134,12 @@ TEST(RunSequence, AFailedRunShowsTheErrorAndLeavesTheExistingOutputAsItWas) {
         {"the output path is a folder",
          [](WorkingFolder& w) { std::filesystem::create_directory(w.folder / "folder"); },
          "Is a directory"},
+        {"the master file lost its END line since the start-up",
+         [](WorkingFolder& w) {
+             writeBytes(w.folder / "KestroveDataSource.sua",
+                        crlf({"*WORKED_0125.sua", "TITLE=A", "POINT=N524500 W0010000"}));
+         },
+         "KestroveDataSource.sua: has no END line: it may have been cut short"},
     };
     for (const FailureCase& c : cases) {
         WorkingFolder work("worked-example");
@@ -147,8 +154,7 @@ TEST(RunSequence, AFailedRunShowsTheErrorAndLeavesTheExistingOutputAsItWas) {
             << c.name << ": " << work.dialogs.calls.back();
         EXPECT_EQ(readBytes(work.folder / "out"), big) << c.name;
         for (const auto& entry : std::filesystem::directory_iterator(work.folder.path()))
-            EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos)
-                << c.name << " left " << entry.path();
+            EXPECT_FALSE(isTemporaryName(entry.path())) << c.name << " left " << entry.path();
     }
 }
 
