@@ -1,10 +1,12 @@
 #include "ui/PageControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -12,7 +14,6 @@
 namespace kestrove {
 namespace {
 
-constexpr int kTabPadding = 6;  // each side of a caption
 constexpr int kRowMargin = 2;   // left and right of every row
 constexpr int kPageMargin = 4;  // between the frame and the page
 
@@ -20,6 +21,22 @@ constexpr int kPageMargin = 4;  // between the frame and the page
 
 PageControl::PageControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // Shortcuts of the whole window, so that the pages turn wherever the focus is, on a page
+    // or on a button below them. Shift+Tab arrives as Backtab, which Qt also tries as
+    // Shift+Tab.
+    const struct {
+        QKeySequence keys;
+        int delta;
+    } turns[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+                 {Qt::CTRL | Qt::Key_PageDown, 1},
+                 {Qt::CTRL | Qt::Key_PageUp, -1}};
+    for (const auto& turn : turns) {
+        auto* shortcut = new QShortcut(turn.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, delta = turn.delta] { step(delta, true); });
+    }
 }
 
 QWidget* PageControl::addPage(const QString& objectName, const QString& caption) {
@@ -36,16 +53,33 @@ QWidget* PageControl::addPage(const QString& objectName, const QString& caption)
 
 void PageControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == current_) return;
-    tabs_[current_].page->hide();
+    QWidget* leaving = tabs_[current_].page;
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusLeaves = focus && leaving->isAncestorOf(focus);
     current_ = index;
     tabs_[current_].page->show();
+    // The focus goes with the page rather than falling through to the buttons below it.
+    if (focusLeaves) firstStopOn(tabs_[current_].page)->setFocus(Qt::TabFocusReason);
+    leaving->hide();
     layoutTabs();
     update();
     emit currentChanged(current_);
 }
 
+// The first control of the page that the Tab key would visit, or the tabs themselves.
+QWidget* PageControl::firstStopOn(QWidget* page) {
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+            next->isVisibleTo(page) && next->isEnabled())
+            return next;
+    }
+    return this;
+}
+
+// The room the style keeps around a caption, as a tab bar of its own would give it.
 int PageControl::tabWidth(const Tab& tab) const {
-    return QFontMetrics(font()).horizontalAdvance(tab.caption) + 2 * kTabPadding;
+    return QFontMetrics(font()).horizontalAdvance(tab.caption) +
+           style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this);
 }
 
 int PageControl::rowHeight() const {
@@ -179,22 +213,9 @@ void PageControl::step(int delta, bool wrap) {
     setCurrentIndex(next);
 }
 
-// Keys the pages leave unhandled come here too: Ctrl+Tab turns the pages from anywhere in
-// the control, the arrow keys only while the tabs themselves have the focus.
+// The arrow keys turn the pages while the tabs themselves have the focus.
 void PageControl::keyPressEvent(QKeyEvent* event) {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if (!control) break;
-            step(shift || event->key() == Qt::Key_Backtab ? -1 : 1, true);
-            return;
-        case Qt::Key_PageDown:
-        case Qt::Key_PageUp:
-            if (!control) break;
-            step(event->key() == Qt::Key_PageUp ? -1 : 1, true);
-            return;
         case Qt::Key_Left:
         case Qt::Key_Up:
         case Qt::Key_Right:

@@ -1,6 +1,7 @@
 // A tab control whose tabs wrap into several rows when they do not fit in one, as the
 // window's six tabs need. The row of the front tab always lies next to the page, the
-// others above it in turn, so the front tab stays joined to its page.
+// others above it in turn, so the front tab stays joined to its page. Ctrl+Tab and
+// Ctrl+Shift+Tab turn the pages from anywhere in the window.
 #pragma once
 
 #include <QList>
@@ -54,6 +55,7 @@ class PageControl : public QWidget {
     QRect pageRect() const;
     void drawTab(QPainter& painter, int index) const;
     void step(int delta, bool wrap);
+    QWidget* firstStopOn(QWidget* page);
 
     QList<Tab> tabs_;
     int current_ = -1;
