@@ -9,6 +9,7 @@
 
 #include "ui/AnsiText.h"
 #include "ui/ScreenFit.h"
+#include "ui/WindowPlacement.h"
 
 namespace kestrove {
 namespace {
@@ -66,6 +67,8 @@ std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const std::string
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QDir(folder).filePath(fromAnsi(proposedName)));
     dialog.resize(sizeOnScreen(kSaveDialogSize, parent_));
+    // Centred over the window as a dialog stands, but never past the screen's edge.
+    if (parent_) centreOn(dialog, *parent_->window());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     QSettings().setValue(kOutputFolderKey, QFileInfo(chosen).absolutePath());
