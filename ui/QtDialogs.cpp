@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTreeView>
 
 #include "ui/AnsiText.h"
 #include "ui/ScreenFit.h"
@@ -23,6 +25,17 @@ QString outputFolder(const std::filesystem::path& workingFolder) {
     QString last = QSettings().value(kOutputFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
     return pathToQString(workingFolder);
+}
+
+// The size, type and date as wide as what they show, the name taking the rest; the toolkit's
+// own dialog starts them all at a fixed width that cuts most of them short.
+void showColumnsInFull(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details) return;
+    QHeaderView* columns = details->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 }  // namespace
@@ -67,6 +80,7 @@ std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const std::string
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QDir(folder).filePath(fromAnsi(proposedName)));
     dialog.resize(sizeOnScreen(kSaveDialogSize, parent_));
+    showColumnsInFull(dialog);
     // Centred over the window as a dialog stands, but never past the screen's edge.
     if (parent_) centreOn(dialog, *parent_->window());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

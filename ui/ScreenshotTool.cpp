@@ -44,7 +44,8 @@ class Shots {
     Shots(const QDir& folder, const QString& tag) : folder_(folder), tag_(tag) {}
 
     void save(const QPixmap& picture, const QString& name) {
-        QString file = folder_.filePath(tag_.isEmpty() ? name + ".png" : name + "-" + tag_ + ".png");
+        QString file =
+            folder_.filePath(tag_.isEmpty() ? name + ".png" : name + "-" + tag_ + ".png");
         if (picture.save(file)) {
             std::cout << file.toStdString() << '\n';
         } else {
@@ -69,8 +70,8 @@ void report(const kestrove::DesignedWindow& window, const char* name) {
     const QRect frame = window.frameGeometry();
     std::cout << name << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
               << frame.height() << ", client " << window.width() << "x" << window.height()
-              << ", design scale " << window.designScale()
-              << (window.scrolls() ? ", scrolls" : "") << '\n';
+              << ", design scale " << window.designScale() << (window.scrolls() ? ", scrolls" : "")
+              << '\n';
 }
 
 // The screen as the pilot sees it, in its own pixels: each window's client area where it
@@ -85,7 +86,8 @@ QPixmap screenWith(const QScreen& screen, const QList<QWidget*>& windows) {
     for (QWidget* window : windows) {
         painter.setPen(QColor(20, 20, 20));
         painter.setBrush(QColor(200, 200, 200));
-        painter.drawRect(window->frameGeometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
+        painter.drawRect(
+            window->frameGeometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
         painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
     }
     return picture;

@@ -6,11 +6,13 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeView>
 #include <map>
 #include <set>
 
@@ -179,11 +181,28 @@ TEST(OnScreen, SaveDialogOpensReadableInsideTheScreen) {
     bool acted = false;
     QSize size;
     QRect frame;
+    std::vector<std::string> cutColumns;
     whileModal<std::optional<std::filesystem::path>>(
         [&] { return dialogs.chooseSaveFile("UK_1226.sua"); },
         [&](QWidget& d) {
             size = d.size();
             frame = d.frameGeometry();
+            // Once the folder is read, the master file's size, type and date show in full.
+            auto* details = d.findChild<QTreeView*>();
+            ASSERT_NE(details, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return details->model()->rowCount(details->rootIndex()) > 0; }, 5000));
+            QApplication::processEvents();
+            const QAbstractItemModel* files = details->model();
+            for (int column = 1; column < details->header()->count(); ++column) {
+                for (int row = 0; row < files->rowCount(details->rootIndex()); ++row) {
+                    QString text =
+                        files->index(row, column, details->rootIndex()).data().toString();
+                    if (details->header()->sectionSize(column) <
+                        details->fontMetrics().horizontalAdvance(text))
+                        cutColumns.push_back(shown(text));
+                }
+            }
             d.close();
         },
         acted);
@@ -193,6 +212,7 @@ TEST(OnScreen, SaveDialogOpensReadableInsideTheScreen) {
     // As wide as the screen allows, up to the width its columns need.
     EXPECT_GE(size.width(), std::min(720, area.width() - 16)) << size.width();
     EXPECT_GE(size.height(), std::min(440, area.height() - 40)) << size.height();
+    EXPECT_EQ(cutColumns, std::vector<std::string>{});
 }
 
 }  // namespace
