@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <initializer_list>
 
 namespace kestrove {
 namespace {
@@ -11,34 +12,29 @@ const QColor kTickGreen(0, 150, 0);
 const QColor kCrossRed(210, 0, 0);
 const QColor kGreyed(160, 160, 160);
 
-QPainterPath tickPath() {
+using Stroke = std::initializer_list<QPointF>;
+
+// Pen strokes on a grid of kButtonPictureSize, each through its points in turn.
+QPainterPath strokes(std::initializer_list<Stroke> lines) {
     QPainterPath path;
-    path.moveTo(3, 9.5);
-    path.lineTo(7, 13.5);
-    path.lineTo(15, 4.5);
+    for (const Stroke& line : lines) {
+        path.moveTo(*line.begin());
+        for (const QPointF& point : line) path.lineTo(point);
+    }
     return path;
+}
+
+QPainterPath tickPath() {
+    return strokes({{{3, 9.5}, {7, 13.5}, {15, 4.5}}});
 }
 
 QPainterPath crossPath() {
-    QPainterPath path;
-    path.moveTo(4, 4);
-    path.lineTo(14, 14);
-    path.moveTo(14, 4);
-    path.lineTo(4, 14);
-    return path;
+    return strokes({{{4, 4}, {14, 14}}, {{14, 4}, {4, 14}}});
 }
 
-// On a grid of 18, like the button pictures: long straight wings, the fuselage and the
-// tailplane.
+// Long straight wings, the fuselage and the tailplane, seen from above.
 QPainterPath gliderPath() {
-    QPainterPath path;
-    path.moveTo(1.5, 7);
-    path.lineTo(16.5, 7);
-    path.moveTo(9, 3.5);
-    path.lineTo(9, 15);
-    path.moveTo(6.5, 15);
-    path.lineTo(11.5, 15);
-    return path;
+    return strokes({{{1.5, 7}, {16.5, 7}}, {{9, 3.5}, {9, 15}}, {{6.5, 15}, {11.5, 15}}});
 }
 
 // The path is drawn on a grid of kButtonPictureSize, scaled to the picture's size.

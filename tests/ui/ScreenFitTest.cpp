@@ -92,10 +92,7 @@ void expectFocusInSight(const DesignedWindow& window, const std::string& when) {
 // the start-up puts it and looked over before it is accepted.
 TEST(OnScreen, BothWindowsAndEveryControlStayWithinReach) {
     RunningWindow w;
-    w.form = std::make_unique<TKestroveTopForm>(w.folder.path());
-    w.form->setDialogs(&w.dialogs);
-    w.form->setWelcome(&w.welcome);
-    centreOn(*w.form, w.welcome);
+    w.enter();
     QRect optionsBefore;
     w.form->setShowWelcome([&] {
         optionsBefore = w.form->frameGeometry();
