@@ -75,21 +75,35 @@ void DesignLayout::holdFont(QWidget& widget) {
     fontHolders_.append({&widget, font, kind});
 }
 
-void DesignLayout::take(QWidget& container) {
+void DesignLayout::take(QWidget& container, int tabControl) {
     const int index = static_cast<int>(containers_.size());
-    containers_.append({&container, container.size()});
+    containers_.append({&container, container.size(), tabControl});
     const bool pages = qobject_cast<PageControl*>(&container) != nullptr;
+    const int self = static_cast<int>(items_.size()) - 1;
     bool holds = false;
     for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!isDesigned(*child)) continue;
-        if (!pages) {
-            if (child->testAttribute(Qt::WA_SetFont)) holdFont(*child);
-            items_.append({child, index, child->geometry(), anchorsOf(*child), child->geometry()});
-            holds = true;
+        if (pages) {
+            take(*child, self);
+            continue;
         }
+        if (child->testAttribute(Qt::WA_SetFont)) holdFont(*child);
+        items_.append({child, index, child->geometry(), anchorsOf(*child), child->geometry()});
+        holds = true;
         take(*child);
     }
     if (holds) container.installEventFilter(this);
+}
+
+// A page is measured from its tab control at the design's size, since its own size there
+// depends on how high the tabs come out in the font in force.
+QSize DesignLayout::referenceSize(const Container& container) const {
+    if (container.tabControl >= 0) {
+        const Item& tabs = items_[container.tabControl];
+        if (auto* control = qobject_cast<PageControl*>(tabs.widget.data()))
+            return control->pageSizeAt(tabs.fitted.size());
+    }
+    return scaled(container.design);
 }
 
 int DesignLayout::kindOf(const QWidget& text) const {
@@ -154,7 +168,7 @@ void DesignLayout::place() {
 void DesignLayout::placeIn(int container) {
     QWidget* holder = containers_[container].widget;
     if (!holder) return;
-    const QSize growth = holder->size() - scaled(containers_[container].design);
+    const QSize growth = holder->size() - referenceSize(containers_[container]);
     for (const Item& item : items_) {
         if (item.container == container && item.widget)
             item.widget->setGeometry(anchored(item.fitted, item.anchors, growth));

@@ -43,6 +43,7 @@ class DesignLayout : public QObject {
     struct Container {
         QPointer<QWidget> widget;
         QSize design;
+        int tabControl;  // the item whose page this is, or -1
     };
     struct FontHolder {
         QPointer<QWidget> widget;
@@ -50,7 +51,8 @@ class DesignLayout : public QObject {
         int kind;
     };
 
-    void take(QWidget& container);
+    void take(QWidget& container, int tabControl = -1);
+    QSize referenceSize(const Container& container) const;
     void holdFont(QWidget& widget);
     int kindOf(const QWidget& text) const;
     int scaled(int length) const;

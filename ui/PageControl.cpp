@@ -87,8 +87,8 @@ int PageControl::rowHeight() const {
 }
 
 // Tabs go into rows in their order, a new row starting wherever the next tab would not fit.
-void PageControl::packRows(QList<int>& rowStarts) const {
-    const int available = width() - 2 * kRowMargin;
+void PageControl::packRows(int width, QList<int>& rowStarts) const {
+    const int available = width - 2 * kRowMargin;
     int used = 0;
     for (int i = 0; i < count(); ++i) {
         int w = tabWidth(tabs_[i]);
@@ -102,7 +102,7 @@ void PageControl::packRows(QList<int>& rowStarts) const {
 
 void PageControl::layoutTabs() {
     QList<int> rowStarts;
-    packRows(rowStarts);
+    packRows(width(), rowStarts);
     rowCount_ = static_cast<int>(rowStarts.size());
     if (rowCount_ == 0) return;
     rowStarts.append(count());
@@ -137,10 +137,20 @@ QRect PageControl::tabsRect() const {
 
 // The frame reaches up under the tabs by the style's overlap, so that the front tab joins
 // its page.
+int PageControl::frameTop(int rows) const {
+    return rows * rowHeight() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+}
+
 QRect PageControl::frameRect() const {
-    int top =
-        tabsRect().bottom() + 1 - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top = frameTop(rowCount_);
     return QRect(0, top, width(), height() - top);
+}
+
+QSize PageControl::pageSizeAt(QSize size) const {
+    QList<int> rowStarts;
+    packRows(size.width(), rowStarts);
+    const int top = frameTop(static_cast<int>(rowStarts.size()));
+    return {size.width() - 2 * kPageMargin, size.height() - top - 2 * kPageMargin};
 }
 
 QRect PageControl::pageRect() const {

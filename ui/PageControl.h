@@ -25,6 +25,8 @@ class PageControl : public QWidget {
     void setCurrentIndex(int index);
     QRect tabRect(int index) const { return tabs_.at(index).rect; }
     int rowCount() const { return rowCount_; }
+    // The size each page has while the control has that size.
+    QSize pageSizeAt(QSize size) const;
 
   signals:
     void currentChanged(int index);
@@ -47,7 +49,8 @@ class PageControl : public QWidget {
     };
 
     void layoutTabs();
-    void packRows(QList<int>& rowStarts) const;
+    void packRows(int width, QList<int>& rowStarts) const;
+    int frameTop(int rows) const;
     int tabWidth(const Tab& tab) const;
     int rowHeight() const;
     QRect tabsRect() const;

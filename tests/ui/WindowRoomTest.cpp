@@ -19,14 +19,14 @@ struct Place {
     QRect design;
 };
 
-// Controls whose design box their text fits at the design's size, one of each kind of place.
+// One control of each kind of place. Labels and check boxes are not among them: where the
+// installed face is wider than the design's, they take the free room beside them.
 const Place kDesignPlaces[] = {
-    {"PageControl1", {16, 16, 345, 401}},  {"OKButton", {56, 432, 75, 25}},
-    {"CancelButton", {200, 432, 75, 25}},  {"RGUnlicenced", {24, 16, 145, 113}},
-    {"RGILS", {248, 248, 81, 97}},         {"IncHIRTAsCB", {32, 152, 97, 17}},
-    {"OutputFormatDE", {8, 320, 233, 21}}, {"CLBWaveBox", {24, 16, 265, 273}},
-    {"CLBLoA", {32, 56, 273, 249}},        {"Label12", {56, 312, 225, 40}},
-    {"Panel1", {24, 72, 297, 257}},        {"PresetM23", {152, 125, 17, 84}},
+    {"PageControl1", {16, 16, 345, 401}}, {"OKButton", {56, 432, 75, 25}},
+    {"CancelButton", {200, 432, 75, 25}}, {"RGUnlicenced", {24, 16, 145, 113}},
+    {"RGILS", {248, 248, 81, 97}},        {"OutputFormatDE", {8, 320, 233, 21}},
+    {"CLBWaveBox", {24, 16, 265, 273}},   {"CLBLoA", {32, 56, 273, 249}},
+    {"Panel1", {24, 72, 297, 257}},       {"PresetM23", {152, 125, 17, 84}},
     {"CLBRAA", {32, 56, 273, 249}},
 };
 
@@ -49,15 +49,16 @@ TEST(WindowRoom, EnlargedPagesAndListsGrowAndTheDesignHoldsAtItsSize) {
     for (const Place& place : kDesignPlaces)
         EXPECT_EQ(placeOf(w, place.control), place.design) << place.control;
 
+    const QSize designPage = w.control<QWidget>("TSWaveBoxes")->size();
     const QSize growth(427, 240);
     w.form->resize(w.form->size() + growth);
     showEveryPage(w);
     EXPECT_EQ(placeOf(w, "PageControl1").size(), QSize(345, 401) + growth);
     // The page may gain a row's height besides, once the tabs fit in one row.
-    const QSize pageGrowth = w.control<QWidget>("TSWaveBoxes")->size() - QSize(337, 355);
+    const QSize pageGrowth = w.control<QWidget>("TSWaveBoxes")->size() - designPage;
     EXPECT_GE(pageGrowth.width(), growth.width());
     EXPECT_GE(pageGrowth.height(), growth.height());
-    for (const Place& list : {kDesignPlaces[7], kDesignPlaces[8], kDesignPlaces[12]}) {
+    for (const Place& list : {kDesignPlaces[6], kDesignPlaces[7], kDesignPlaces[10]}) {
         EXPECT_EQ(placeOf(w, list.control),
                   QRect(list.design.topLeft(), list.design.size() + pageGrowth))
             << list.control;
