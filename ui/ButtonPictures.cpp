@@ -3,32 +3,48 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <initializer_list>
 
 namespace kestrove {
 namespace {
 
-QPainterPath tickPath() {
+const QColor kTickGreen(0, 150, 0);
+const QColor kCrossRed(210, 0, 0);
+const QColor kGreyed(160, 160, 160);
+
+using Stroke = std::initializer_list<QPointF>;
+
+// Pen strokes on a grid of kButtonPictureSize, each through its points in turn.
+QPainterPath strokes(std::initializer_list<Stroke> lines) {
     QPainterPath path;
-    path.moveTo(3, 9.5);
-    path.lineTo(7, 13.5);
-    path.lineTo(15, 4.5);
+    for (const Stroke& line : lines) {
+        path.moveTo(*line.begin());
+        for (const QPointF& point : line) path.lineTo(point);
+    }
     return path;
+}
+
+QPainterPath tickPath() {
+    return strokes({{{3, 9.5}, {7, 13.5}, {15, 4.5}}});
 }
 
 QPainterPath crossPath() {
-    QPainterPath path;
-    path.moveTo(4, 4);
-    path.lineTo(14, 14);
-    path.moveTo(14, 4);
-    path.lineTo(4, 14);
-    return path;
+    return strokes({{{4, 4}, {14, 14}}, {{14, 4}, {4, 14}}});
 }
 
-QPixmap drawn(const QPainterPath& path, const QColor& colour, qreal width) {
-    QPixmap pixmap(kButtonPictureSize, kButtonPictureSize);
+// Long straight wings, the fuselage and the tailplane, seen from above.
+QPainterPath gliderPath() {
+    return strokes({{{1.5, 7}, {16.5, 7}}, {{9, 3.5}, {9, 15}}, {{6.5, 15}, {11.5, 15}}});
+}
+
+// The path is drawn on a grid of kButtonPictureSize, scaled to the picture's size.
+QPixmap drawn(const QPainterPath& path, const QColor& colour, qreal width, int size) {
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = static_cast<qreal>(size) / kButtonPictureSize;
+    painter.scale(scale, scale);
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
     return pixmap;
@@ -36,20 +52,28 @@ QPixmap drawn(const QPainterPath& path, const QColor& colour, qreal width) {
 
 // The disabled image is the same shape in grey, so the button reads as unavailable whatever
 // the style does with icons.
-QIcon picture(const QPainterPath& path, const QColor& colour, qreal width) {
+QIcon picture(const QPainterPath& path, const QColor& colour) {
+    constexpr qreal kWidth = 3.0;
     QIcon icon;
-    icon.addPixmap(drawn(path, colour, width), QIcon::Normal);
-    icon.addPixmap(drawn(path, QColor(160, 160, 160), width), QIcon::Disabled);
+    icon.addPixmap(drawn(path, colour, kWidth, kButtonPictureSize), QIcon::Normal);
+    icon.addPixmap(drawn(path, kGreyed, kWidth, kButtonPictureSize), QIcon::Disabled);
     return icon;
 }
 
 }  // namespace
 
 QIcon tickPicture() {
-    return picture(tickPath(), QColor(0, 150, 0), 3.0);
+    return picture(tickPath(), kTickGreen);
 }
 QIcon crossPicture() {
-    return picture(crossPath(), QColor(210, 0, 0), 3.0);
+    return picture(crossPath(), kCrossRed);
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(drawn(gliderPath(), kTickGreen, 2.0, size));
+    return icon;
 }
 
 }  // namespace kestrove

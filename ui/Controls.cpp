@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "ui/FitText.h"
+#include "ui/FocusMark.h"
+#include "ui/NameTips.h"
 
 namespace kestrove {
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& place,
@@ -34,6 +36,7 @@ QComboBox* addDropDown(QWidget* parent, const QString& name, const QRect& place)
     list->setObjectName(name);
     list->setEditable(false);
     list->setGeometry(place);
+    showCutNamesInFull(*list);
     return list;
 }
 
@@ -42,6 +45,7 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& capt
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place);
+    markFocus(*button);
     return button;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/PageControl.h"
 #include "ui/QtDialogs.h"
 #include "ui/RadioGroup.h"
+#include "ui/ScreenFit.h"
 #include "ui/Welcome.h"
 #include "ui/WindowPlacement.h"
 
@@ -50,7 +51,7 @@ void takePosition(int position, int& field) {
 }  // namespace
 
 TKestroveTopForm::TKestroveTopForm(std::filesystem::path workingDir, QWidget* parent)
-    : QDialog(parent, Qt::Window),
+    : DesignedWindow(parent, Qt::Window),
       workingDir_(std::move(workingDir)),
       ownDialogs_(std::make_unique<QtDialogs>(this, workingDir_)),
       showWelcome_([this] { return welcome_ ? welcome_->exec() : TStartForm::kAccepted; }) {
@@ -104,6 +105,7 @@ bool TKestroveTopForm::event(QEvent* event) {
 void TKestroveTopForm::StartHere() {
     if (welcome_) {
         welcome_->move(frameGeometry().topLeft());
+        keepOnScreen(*welcome_);
         centreOn(*this, *welcome_);
     }
     // Only an accepted disclaimer lets the user in.

@@ -2,13 +2,13 @@
 // the core's selection model and forwards the user's actions to the core's handlers.
 #pragma once
 
-#include <QDialog>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "base/Dialogs.h"
 #include "model/SelectionModel.h"
+#include "ui/DesignedWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ class QtDialogs;
 class RadioGroup;
 class TStartForm;
 
-class TKestroveTopForm : public QDialog {
+class TKestroveTopForm : public DesignedWindow {
     Q_OBJECT
   public:
     explicit TKestroveTopForm(std::filesystem::path workingDir, QWidget* parent = nullptr);
@@ -58,6 +58,7 @@ class TKestroveTopForm : public QDialog {
 
   private:
     void buildControls();
+    void buildButtonRow();
     void buildFixedSectors(QWidget* page);
     void buildWaveBoxes(QWidget* page);
     void buildLoAs(QWidget* page);

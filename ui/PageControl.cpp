@@ -1,10 +1,12 @@
 #include "ui/PageControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -12,7 +14,6 @@
 namespace kestrove {
 namespace {
 
-constexpr int kTabPadding = 6;  // each side of a caption
 constexpr int kRowMargin = 2;   // left and right of every row
 constexpr int kPageMargin = 4;  // between the frame and the page
 
@@ -20,6 +21,22 @@ constexpr int kPageMargin = 4;  // between the frame and the page
 
 PageControl::PageControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // Shortcuts of the whole window, so that the pages turn wherever the focus is, on a page
+    // or on a button below them. Shift+Tab arrives as Backtab, which Qt also tries as
+    // Shift+Tab.
+    const struct {
+        QKeySequence keys;
+        int delta;
+    } turns[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+                 {Qt::CTRL | Qt::Key_PageDown, 1},
+                 {Qt::CTRL | Qt::Key_PageUp, -1}};
+    for (const auto& turn : turns) {
+        auto* shortcut = new QShortcut(turn.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, delta = turn.delta] { step(delta, true); });
+    }
 }
 
 QWidget* PageControl::addPage(const QString& objectName, const QString& caption) {
@@ -36,16 +53,33 @@ QWidget* PageControl::addPage(const QString& objectName, const QString& caption)
 
 void PageControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == current_) return;
-    tabs_[current_].page->hide();
+    QWidget* leaving = tabs_[current_].page;
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusLeaves = focus && leaving->isAncestorOf(focus);
     current_ = index;
     tabs_[current_].page->show();
+    // The focus goes with the page rather than falling through to the buttons below it.
+    if (focusLeaves) firstStopOn(tabs_[current_].page)->setFocus(Qt::TabFocusReason);
+    leaving->hide();
     layoutTabs();
     update();
     emit currentChanged(current_);
 }
 
+// The first control of the page that the Tab key would visit, or the tabs themselves.
+QWidget* PageControl::firstStopOn(QWidget* page) {
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+            next->isVisibleTo(page) && next->isEnabled())
+            return next;
+    }
+    return this;
+}
+
+// The room the style keeps around a caption, as a tab bar of its own would give it.
 int PageControl::tabWidth(const Tab& tab) const {
-    return QFontMetrics(font()).horizontalAdvance(tab.caption) + 2 * kTabPadding;
+    return QFontMetrics(font()).horizontalAdvance(tab.caption) +
+           style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this);
 }
 
 int PageControl::rowHeight() const {
@@ -53,8 +87,8 @@ int PageControl::rowHeight() const {
 }
 
 // Tabs go into rows in their order, a new row starting wherever the next tab would not fit.
-void PageControl::packRows(QList<int>& rowStarts) const {
-    const int available = width() - 2 * kRowMargin;
+void PageControl::packRows(int width, QList<int>& rowStarts) const {
+    const int available = width - 2 * kRowMargin;
     int used = 0;
     for (int i = 0; i < count(); ++i) {
         int w = tabWidth(tabs_[i]);
@@ -68,7 +102,7 @@ void PageControl::packRows(QList<int>& rowStarts) const {
 
 void PageControl::layoutTabs() {
     QList<int> rowStarts;
-    packRows(rowStarts);
+    packRows(width(), rowStarts);
     rowCount_ = static_cast<int>(rowStarts.size());
     if (rowCount_ == 0) return;
     rowStarts.append(count());
@@ -103,10 +137,20 @@ QRect PageControl::tabsRect() const {
 
 // The frame reaches up under the tabs by the style's overlap, so that the front tab joins
 // its page.
+int PageControl::frameTop(int rows) const {
+    return rows * rowHeight() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+}
+
 QRect PageControl::frameRect() const {
-    int top =
-        tabsRect().bottom() + 1 - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top = frameTop(rowCount_);
     return QRect(0, top, width(), height() - top);
+}
+
+QSize PageControl::pageSizeAt(QSize size) const {
+    QList<int> rowStarts;
+    packRows(size.width(), rowStarts);
+    const int top = frameTop(static_cast<int>(rowStarts.size()));
+    return {size.width() - 2 * kPageMargin, size.height() - top - 2 * kPageMargin};
 }
 
 QRect PageControl::pageRect() const {
@@ -179,22 +223,9 @@ void PageControl::step(int delta, bool wrap) {
     setCurrentIndex(next);
 }
 
-// Keys the pages leave unhandled come here too: Ctrl+Tab turns the pages from anywhere in
-// the control, the arrow keys only while the tabs themselves have the focus.
+// The arrow keys turn the pages while the tabs themselves have the focus.
 void PageControl::keyPressEvent(QKeyEvent* event) {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if (!control) break;
-            step(shift || event->key() == Qt::Key_Backtab ? -1 : 1, true);
-            return;
-        case Qt::Key_PageDown:
-        case Qt::Key_PageUp:
-            if (!control) break;
-            step(event->key() == Qt::Key_PageUp ? -1 : 1, true);
-            return;
         case Qt::Key_Left:
         case Qt::Key_Up:
         case Qt::Key_Right:

@@ -1,6 +1,7 @@
 // A tab control whose tabs wrap into several rows when they do not fit in one, as the
 // window's six tabs need. The row of the front tab always lies next to the page, the
-// others above it in turn, so the front tab stays joined to its page.
+// others above it in turn, so the front tab stays joined to its page. Ctrl+Tab and
+// Ctrl+Shift+Tab turn the pages from anywhere in the window.
 #pragma once
 
 #include <QList>
@@ -24,6 +25,8 @@ class PageControl : public QWidget {
     void setCurrentIndex(int index);
     QRect tabRect(int index) const { return tabs_.at(index).rect; }
     int rowCount() const { return rowCount_; }
+    // The size each page has while the control has that size.
+    QSize pageSizeAt(QSize size) const;
 
   signals:
     void currentChanged(int index);
@@ -46,7 +49,8 @@ class PageControl : public QWidget {
     };
 
     void layoutTabs();
-    void packRows(QList<int>& rowStarts) const;
+    void packRows(int width, QList<int>& rowStarts) const;
+    int frameTop(int rows) const;
     int tabWidth(const Tab& tab) const;
     int rowHeight() const;
     QRect tabsRect() const;
@@ -54,6 +58,7 @@ class PageControl : public QWidget {
     QRect pageRect() const;
     void drawTab(QPainter& painter, int index) const;
     void step(int delta, bool wrap);
+    QWidget* firstStopOn(QWidget* page);
 
     QList<Tab> tabs_;
     int current_ = -1;

@@ -2,12 +2,43 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTreeView>
 
 #include "ui/AnsiText.h"
+#include "ui/ScreenFit.h"
+#include "ui/WindowPlacement.h"
 
 namespace kestrove {
+namespace {
+
+// Per user, never in the working folder: the folder the last output went to.
+constexpr const char* kOutputFolderKey = "OutputFolder";
+// Wide enough for the name, size, type and date columns of the detailed view.
+constexpr QSize kSaveDialogSize{720, 440};
+
+QString outputFolder(const std::filesystem::path& workingFolder) {
+    QString last = QSettings().value(kOutputFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    return pathToQString(workingFolder);
+}
+
+// The size, type and date as wide as what they show, the name taking the rest; the toolkit's
+// own dialog starts them all at a fixed width that cuts most of them short.
+void showColumnsInFull(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details) return;
+    QHeaderView* columns = details->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+}  // namespace
 
 QtDialogs::QtDialogs(QWidget* parent, std::filesystem::path folder)
     : parent_(parent), folder_(std::move(folder)) {}
@@ -40,11 +71,21 @@ bool QtDialogs::askYesNo(const std::string& text) {
 }
 
 // No filter and no default suffix: a name typed without an extension is used as typed. The
-// dialog asks before overwriting unless told not to.
+// dialog asks before overwriting unless told not to. It opens where the last output went, the
+// working folder the first time, with the proposed name filled in.
 std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const std::string& proposedName) {
-    QString proposed = QDir(pathToQString(folder_)).filePath(fromAnsi(proposedName));
-    QString chosen = QFileDialog::getSaveFileName(parent_, QString(), proposed);
-    if (chosen.isEmpty()) return std::nullopt;
+    const QString folder = outputFolder(folder_);
+    QFileDialog dialog(parent_, QString(), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QDir(folder).filePath(fromAnsi(proposedName)));
+    dialog.resize(sizeOnScreen(kSaveDialogSize, parent_));
+    showColumnsInFull(dialog);
+    // Centred over the window as a dialog stands, but never past the screen's edge.
+    if (parent_) centreOn(dialog, *parent_->window());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    QSettings().setValue(kOutputFolderKey, QFileInfo(chosen).absolutePath());
     return pathFromQString(chosen);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/RadioGroup.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace kestrove {
 
@@ -12,7 +14,17 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         group_->addButton(button, i);
         buttons_.append(button);
     }
+    connect(group_, &QButtonGroup::idToggled, this, &RadioGroup::keepTabStopOnChoice);
+    keepTabStopOnChoice();
     arrangeButtons();
+}
+
+// Tab lands on the chosen item only, so that Space there cannot change the choice by
+// accident; the other items still take a click, and the arrow keys reach them as ever.
+void RadioGroup::keepTabStopOnChoice() {
+    const int stop = std::max(position(), 0);
+    for (int i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void RadioGroup::setPosition(int position) {
@@ -29,6 +41,11 @@ void RadioGroup::setPosition(int position) {
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
     arrangeButtons();
+}
+
+void RadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) arrangeButtons();
 }
 
 // The caption takes one line at the top; the rest is shared out evenly between the rows,

@@ -1,5 +1,6 @@
 // A captioned frame of mutually exclusive choices whose position (from 0) the program reads
-// and sets; the buttons share the frame in one or more columns, filled top to bottom.
+// and sets; the buttons share the frame in one or more columns, filled top to bottom. The
+// group is one stop of the Tab key, at its chosen item; the arrow keys move between items.
 #pragma once
 
 #include <QButtonGroup>
@@ -23,9 +24,11 @@ class RadioGroup : public QGroupBox {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void arrangeButtons();
+    void keepTabStopOnChoice();
 
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;

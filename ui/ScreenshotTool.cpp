@@ -1,7 +1,11 @@
-// kestrove-screenshots DIR: starts the program over the working directory as a user would,
-// accepting the disclaimer, and saves the welcome dialog and each tab as PNG files in DIR.
+// kestrove-screenshots DIR [TAG]: starts the program over the working directory as a user
+// would, accepting the disclaimer, and saves the welcome dialog, each tab and the whole screen
+// with both windows where the start-up puts them as PNG files in DIR, each name ending in
+// "-TAG" when a tag is given. It prints each file and where each window stands on the screen.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +14,7 @@
 #include "ui/AnsiText.h"
 #include "ui/KestroveTopForm.h"
 #include "ui/PageControl.h"
+#include "ui/ScreenFit.h"
 #include "ui/Welcome.h"
 #include "ui/WindowPlacement.h"
 
@@ -34,15 +39,58 @@ class ConsoleOnlyDialogs : public kestrove::Dialogs {
     bool failed = false;
 };
 
-bool save(QWidget& window, const QDir& folder, const QString& name) {
-    QApplication::processEvents();
-    QString file = folder.filePath(name);
-    if (window.grab().save(file)) {
-        std::cout << file.toStdString() << '\n';
-        return true;
+class Shots {
+  public:
+    Shots(const QDir& folder, const QString& tag) : folder_(folder), tag_(tag) {}
+
+    void save(const QPixmap& picture, const QString& name) {
+        QString file =
+            folder_.filePath(tag_.isEmpty() ? name + ".png" : name + "-" + tag_ + ".png");
+        if (picture.save(file)) {
+            std::cout << file.toStdString() << '\n';
+        } else {
+            std::cerr << "could not write " << file.toStdString() << '\n';
+            saved_ = false;
+        }
     }
-    std::cerr << "could not write " << file.toStdString() << '\n';
-    return false;
+    void save(QWidget& window, const QString& name) {
+        QApplication::processEvents();
+        save(window.grab(), name);
+    }
+    bool saved() const { return saved_; }
+
+  private:
+    QDir folder_;
+    QString tag_;
+    bool saved_ = true;
+};
+
+// The window's frame in logical pixels and the scale its design was drawn at.
+void report(const kestrove::DesignedWindow& window, const char* name) {
+    const QRect frame = window.frameGeometry();
+    std::cout << name << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+              << frame.height() << ", client " << window.width() << "x" << window.height()
+              << ", design scale " << window.designScale() << (window.scrolls() ? ", scrolls" : "")
+              << '\n';
+}
+
+// The screen as the pilot sees it, in its own pixels: each window's client area where it
+// stands, the later one over the earlier, inside a thin line for its frame.
+QPixmap screenWith(const QScreen& screen, const QList<QWidget*>& windows) {
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect area = screen.geometry();
+    QPixmap picture((area.size() * ratio));
+    picture.fill(QColor(40, 60, 80));
+    QPainter painter(&picture);
+    painter.scale(ratio, ratio);
+    for (QWidget* window : windows) {
+        painter.setPen(QColor(20, 20, 20));
+        painter.setBrush(QColor(200, 200, 200));
+        painter.drawRect(
+            window->frameGeometry().translated(-area.topLeft()).adjusted(0, 0, -1, -1));
+        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+    }
+    return picture;
 }
 
 QString slug(QString caption) {
@@ -54,12 +102,13 @@ QString slug(QString caption) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kestrove");
-    if (argc != 2) {
-        std::cerr << "usage: kestrove-screenshots DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: kestrove-screenshots DIR [TAG]\n";
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(".")) return 1;
+    Shots shots(folder, argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
 
     ConsoleOnlyDialogs dialogs;
     kestrove::TKestroveTopForm options(std::filesystem::current_path());
@@ -67,21 +116,24 @@ int main(int argc, char** argv) {
     kestrove::centreOn(options, welcome);
     options.setWelcome(&welcome);
     options.setDialogs(&dialogs);
-    bool saved = true;
+    QPixmap bothWindows;
     options.setShowWelcome([&] {
         welcome.show();
-        saved = save(welcome, folder, "welcome.png") && saved;
+        shots.save(welcome, "welcome");
+        report(welcome, "welcome");
+        bothWindows = screenWith(*options.screen(), {&options, &welcome});
         welcome.hide();
         return kestrove::TStartForm::kAccepted;
     });
     options.show();
     if (!QTest::qWaitFor([&] { return options.startUpDone(); }, 10000) || dialogs.failed) return 1;
+    report(options, "options");
+    shots.save(bothWindows, "screen");
 
     auto* tabs = options.findChild<kestrove::PageControl*>("PageControl1");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
-        QString name = QString("tab-%1-%2.png").arg(i + 1).arg(slug(tabs->caption(i)));
-        saved = save(options, folder, name) && saved;
+        shots.save(options, QString("tab-%1-%2").arg(i + 1).arg(slug(tabs->caption(i))));
     }
-    return saved ? 0 : 1;
+    return shots.saved() ? 0 : 1;
 }

@@ -4,13 +4,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "model/WindowRules.h"
+#include "ui/ButtonPictures.h"
 #include "ui/CheckList.h"
 #include "ui/Controls.h"
-#include "ui/FitText.h"
+#include "ui/DesignLayout.h"
 #include "ui/Fonts.h"
+#include "ui/GroupTips.h"
 #include "ui/KestroveTopForm.h"
 #include "ui/PageControl.h"
 #include "ui/RadioGroup.h"
@@ -28,11 +29,31 @@ RadioGroup* addRadioGroup(QWidget* parent, const char* name, const QString& capt
     return group;
 }
 
+// The lists grow with the window.
 CheckList* addCheckList(QWidget* parent, const char* name, const QRect& place) {
     auto* list = new CheckList(parent);
     list->setObjectName(name);
     list->setGeometry(place);
+    anchor(*list, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     return list;
+}
+
+// A note above or below a list widens with it and keeps to its side of the list.
+template <typename Control>
+Control* spanning(Control* note, Qt::Edge side) {
+    anchor(*note, Qt::LeftEdge | Qt::RightEdge | side);
+    return note;
+}
+
+// A button of the row below the pages, with its picture; the row stays under the middle of
+// the pages as the window grows.
+QPushButton* addRowButton(QWidget* parent, const char* name, const QString& caption,
+                          const QIcon& picture, const QRect& place) {
+    QPushButton* button = addButton(parent, name, caption, place);
+    button->setIcon(picture);
+    button->setIconSize(QSize(kButtonPictureSize, kButtonPictureSize));
+    anchor(*button, Qt::BottomEdge);
+    return button;
 }
 
 QString text(std::string_view ascii) {
@@ -49,13 +70,13 @@ QString uprightCaption(std::string_view caption) {
 void TKestroveTopForm::buildControls() {
     setObjectName("KestroveTopForm");
     setWindowTitle("UK Kestrove");
+    setWindowIcon(programIcon());
     setFont(baseFont(11));
-    resize(373, 460);
-    setMinimumSize(373, 460);
 
-    PageControl1 = new PageControl(this);
+    PageControl1 = new PageControl(canvas());
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(16, 16, 345, 401);
+    anchor(*PageControl1, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     buildFixedSectors(PageControl1->addPage("TSFixedSectors", "Fixed Sectors"));
     buildWaveBoxes(PageControl1->addPage("TSWaveBoxes", "Wave Boxes"));
     buildLoAs(PageControl1->addPage("TSLoAs", "Letters of Agreement"));
@@ -63,13 +84,19 @@ void TKestroveTopForm::buildControls() {
     buildSpatial(PageControl1->addPage("TSSpatial", "Spatial Options"));
     buildRAAs(PageControl1->addPage("TSRAASection", "Radio Advisory"));
 
-    OKButton = addButton(this, "OKButton", "OK", {56, 432, 75, 25});
-    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    OKButton->setDefault(true);
-    CancelButton = addButton(this, "CancelButton", "Cancel", {200, 432, 75, 25});
-    CancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    buildButtonRow();
     setTabOrders();
-    fitTexts(*this);
+    addGroupTips(*this);
+    takeDesign({373, 460});
+}
+
+// The row has room for one more button right of Cancel, under the right edge of the pages
+// (286, 432, 75 x 25).
+void TKestroveTopForm::buildButtonRow() {
+    OKButton = addRowButton(canvas(), "OKButton", "OK", tickPicture(), {56, 432, 75, 25});
+    OKButton->setDefault(true);
+    CancelButton =
+        addRowButton(canvas(), "CancelButton", "Cancel", crossPicture(), {200, 432, 75, 25});
 }
 
 void TKestroveTopForm::buildFixedSectors(QWidget* page) {
@@ -91,20 +118,23 @@ void TKestroveTopForm::buildFixedSectors(QWidget* page) {
 
 void TKestroveTopForm::buildWaveBoxes(QWidget* page) {
     CLBWaveBox = addCheckList(page, "CLBWaveBox", {24, 16, 265, 273});
-    addLabel(page, "Label1",
-             "Select those wave boxes you want included.  'Boundaries' adds thin slices around "
-             "the boxes to aid edge detection.",
-             {64, 304, 188, 39}, LabelLayout::Centred);
+    spanning(addLabel(page, "Label1",
+                      "Select those wave boxes you want included.  'Boundaries' adds thin slices "
+                      "around the boxes to aid edge detection.",
+                      {64, 304, 188, 39}, LabelLayout::Centred),
+             Qt::BottomEdge);
 }
 
 void TKestroveTopForm::buildLoAs(QWidget* page) {
-    addLabel(page, "Label2",
-             "Select those 'LoAs' that you want included.  Selecting an LoA subdivides the "
-             "sectors affected into blocks inside or outside the LoA.",
-             {40, 8, 256, 39}, LabelLayout::Centred);
+    spanning(addLabel(page, "Label2",
+                      "Select those 'LoAs' that you want included.  Selecting an LoA subdivides "
+                      "the sectors affected into blocks inside or outside the LoA.",
+                      {40, 8, 256, 39}, LabelLayout::Centred),
+             Qt::TopEdge);
     CLBLoA = addCheckList(page, "CLBLoA", {32, 56, 273, 249});
-    addLabel(page, "Label12", "You MUST have a local briefing for any LoA you include.",
-             {56, 312, 225, 40}, LabelLayout::Centred)
+    spanning(addLabel(page, "Label12", "You MUST have a local briefing for any LoA you include.",
+                      {56, 312, 225, 40}, LabelLayout::Centred),
+             Qt::BottomEdge)
         ->setFont(baseFont(16));
 }
 
@@ -151,10 +181,11 @@ void TKestroveTopForm::buildSpatial(QWidget* page) {
 }
 
 void TKestroveTopForm::buildRAAs(QWidget* page) {
-    addLabel(page, "Label13",
-             "These are not necessarily Controlled airspace, but may be marked as such to aid "
-             "alerts from moving maps.",
-             {40, 16, 257, 26}, LabelLayout::Centred);
+    spanning(addLabel(page, "Label13",
+                      "These are not necessarily Controlled airspace, but may be marked as such "
+                      "to aid alerts from moving maps.",
+                      {40, 16, 257, 26}, LabelLayout::Centred),
+             Qt::TopEdge);
     CLBRAA = addCheckList(page, "CLBRAA", {32, 56, 273, 249});
 }
 

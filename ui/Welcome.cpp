@@ -6,8 +6,9 @@
 
 #include "ui/ButtonPictures.h"
 #include "ui/Controls.h"
-#include "ui/FitText.h"
+#include "ui/DesignLayout.h"
 #include "ui/Fonts.h"
+#include "ui/ScreenFit.h"
 
 namespace kestrove {
 namespace {
@@ -16,6 +17,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, const Q
               const QFont& font, LabelLayout layout = LabelLayout::Centred) {
     QLabel* label = addLabel(parent, name, text, place, layout);
     label->setFont(font);
+    anchor(*label, Qt::TopEdge);
     return label;
 }
 
@@ -29,41 +31,43 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
-TStartForm::TStartForm(QWidget* parent) : QDialog(parent) {
+TStartForm::TStartForm(QWidget* parent) : DesignedWindow(parent) {
     setObjectName("StartForm");
     setWindowTitle("Welcome");
+    setWindowIcon(programIcon());
     setFont(baseFont(11));
-    resize(464, 584);
     buildTexts();
     buildCaveat();
-    fitTexts(*this);
+    takeDesign({464, 584});
     // Created now, so that its frame is known and the position is that of the frame.
     create();
     move(kDesignPosition);
+    keepOnScreen(*this);
 }
 
 void TStartForm::buildTexts() {
-    label(this, "Label4", QStringLiteral("Kestrove Program. Version " KESTROVE_VERSION),
+    label(canvas(), "Label4", QStringLiteral("Kestrove Program. Version " KESTROVE_VERSION),
           {103, 16, 274, 24}, baseFont(19));
-    label(this, "Label5",
+    label(canvas(), "Label5",
           "This program will output a UK Airspace file in SUA(tnp)  or OpenAir format.",
           {40, 48, 390, 40}, baseFont(16));
-    label(this, "Label6",
+    label(canvas(), "Label6",
           "The structure is predominately geared towards glider pilots in the mainland UK. "
           "There are menu options to allow the user to customise the resulting file for their "
           "own needs.",
           {16, 96, 434, 60}, baseFont(16));
-    label(this, "Label3",
+    label(canvas(), "Label3",
           "The source data is based upon the UK AIPs and is embedded in the program.  The "
           "default filename for the output file reflects the amendment date.",
           {40, 168, 392, 60}, baseFont(16));
-    label(this, "StaticText4", "Commercial Use Prohibited.", {24, 248, 199, 24}, baseFont(16),
+    label(canvas(), "StaticText4", "Commercial Use Prohibited.", {24, 248, 199, 24}, baseFont(16),
           LabelLayout::OneLine);
 }
 
 void TStartForm::buildCaveat() {
-    auto* caveat = new QGroupBox("Caveat", this);
+    auto* caveat = new QGroupBox("Caveat", canvas());
     caveat->setObjectName("Caveat");
+    anchor(*caveat, Qt::TopEdge);
     caveat->setGeometry(53, 338, 377, 231);
     caveat->setFont(baseFont(13));
     label(caveat, "Label1",

@@ -1,14 +1,16 @@
 // The welcome dialog: the disclaimer the user accepts before the options window can be used.
+// Enlarged, its texts stay centred across it.
 #pragma once
 
-#include <QDialog>
 #include <QPoint>
+
+#include "ui/DesignedWindow.h"
 
 class QPushButton;
 
 namespace kestrove {
 
-class TStartForm : public QDialog {
+class TStartForm : public DesignedWindow {
     Q_OBJECT
   public:
     // The results of the modal display.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/ScreenFit.h"
+
 namespace kestrove {
 
 QPoint centredOn(const QRect& frame, const QRect& base) {
@@ -9,8 +11,10 @@ QPoint centredOn(const QRect& frame, const QRect& base) {
             base.top() + (base.height() - frame.height()) / 2};
 }
 
+// The arithmetic first, then as little a move as keeps the window on its screen.
 void centreOn(QWidget& window, const QWidget& base) {
     window.move(centredOn(window.frameGeometry(), base.frameGeometry()));
+    keepOnScreen(window);
 }
 
 }  // namespace kestrove

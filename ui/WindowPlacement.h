@@ -13,7 +13,7 @@ namespace kestrove {
 // and -91 gives -45.
 QPoint centredOn(const QRect& frame, const QRect& base);
 
-// Moves window so that its frame is centred on base's frame.
+// Moves window so that its frame is centred on base's frame, then keeps it on its screen.
 // Both windows are expected to exist on the platform already (create()), as only then are
 // their frames known.
 void centreOn(QWidget& window, const QWidget& base);

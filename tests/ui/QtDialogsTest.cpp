@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 
 #include "ModalSupport.h"
@@ -85,31 +87,55 @@ TEST(QtDialogs, ErrorNamesTheFile) {
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
 }
 
-// The proposed name stands in the working folder; what the user confirms comes back as a
-// path, and cancelling gives nothing.
+struct SaveDialogSeen {
+    QStringList proposed;
+    QSize size;
+    bool asks = false;
+    bool filtered = true;
+};
+
+// The user looks at the save dialog, then confirms the name shown, another one, or cancels.
+std::optional<std::filesystem::path> answerSave(QtDialogs& dialogs, SaveDialogSeen& seen,
+                                                std::optional<QString> choice) {
+    bool acted = false;
+    auto chosen = whileModal<std::optional<std::filesystem::path>>(
+        [&] { return dialogs.chooseSaveFile("UK_1226.air"); },
+        [&](QWidget& d) {
+            auto* dialog = qobject_cast<QFileDialog*>(&d);
+            ASSERT_NE(dialog, nullptr);
+            seen = {dialog->selectedFiles(), dialog->size(),
+                    !dialog->testOption(QFileDialog::DontConfirmOverwrite),
+                    dialog->nameFilters().size() > 1 || !dialog->defaultSuffix().isEmpty()};
+            // As the user types a path into the name box.
+            if (choice && !choice->isEmpty()) {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setText(*choice);
+            }
+            QDialog* asDialog = dialog;  // accept() is public only there
+            choice ? asDialog->accept() : asDialog->reject();
+        },
+        acted);
+    EXPECT_TRUE(acted);
+    return chosen;
+}
+
+// The proposed name stands in the working folder the first time; what the user confirms
+// comes back as a path, and cancelling gives nothing. The dialog is wide enough for its
+// columns, filters nothing and asks before overwriting.
 TEST(QtDialogs, SaveDialogProposesTheNameInTheWorkingFolder) {
+    QSettings().clear();
     ScratchFolder folder;
     QtDialogs dialogs(nullptr, folder.path());
     for (bool confirm : {true, false}) {
-        QStringList proposed;
-        bool asks = false, filtered = true;
-        bool acted = false;
-        auto chosen = whileModal<std::optional<std::filesystem::path>>(
-            [&] { return dialogs.chooseSaveFile("UK_1226.air"); },
-            [&](QWidget& d) {
-                auto* dialog = qobject_cast<QFileDialog*>(&d);
-                ASSERT_NE(dialog, nullptr);
-                proposed = dialog->selectedFiles();
-                asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-                filtered = dialog->nameFilters().size() > 1 || !dialog->defaultSuffix().isEmpty();
-                QDialog* asDialog = dialog;  // accept() is public only there
-                confirm ? asDialog->accept() : asDialog->reject();
-            },
-            acted);
-        ASSERT_TRUE(acted);
-        EXPECT_EQ(proposed, QStringList{pathToQString(folder / "UK_1226.air")});
-        EXPECT_TRUE(asks);
-        EXPECT_FALSE(filtered);
+        SaveDialogSeen seen;
+        auto chosen =
+            answerSave(dialogs, seen, confirm ? std::optional<QString>("") : std::nullopt);
+        EXPECT_EQ(seen.proposed, QStringList{pathToQString(folder / "UK_1226.air")});
+        EXPECT_TRUE(seen.asks);
+        EXPECT_FALSE(seen.filtered);
+        EXPECT_GE(seen.size.width(), 720);
+        EXPECT_GE(seen.size.height(), 440);
         if (confirm) {
             ASSERT_TRUE(chosen.has_value());
             EXPECT_EQ(*chosen, folder / "UK_1226.air");
@@ -117,6 +143,30 @@ TEST(QtDialogs, SaveDialogProposesTheNameInTheWorkingFolder) {
             EXPECT_FALSE(chosen.has_value());
         }
     }
+}
+
+// The next program start opens the dialog where the last output went, with the new proposed
+// name; a cancelled dialog changes nothing, and a folder since removed gives the working one.
+TEST(QtDialogs, SaveDialogOpensInTheFolderOfTheLastOutput) {
+    QSettings().clear();
+    ScratchFolder working, elsewhere;
+    std::filesystem::create_directory(elsewhere / "flights");
+    const std::filesystem::path chosenFolder = elsewhere / "flights";
+    {
+        QtDialogs first(nullptr, working.path());
+        SaveDialogSeen seen;
+        auto chosen = answerSave(first, seen, pathToQString(chosenFolder / "mine.air"));
+        ASSERT_EQ(chosen, chosenFolder / "mine.air");
+    }
+    QtDialogs next(nullptr, working.path());
+    SaveDialogSeen seen;
+    answerSave(next, seen, std::nullopt);
+    EXPECT_EQ(seen.proposed, QStringList{pathToQString(chosenFolder / "UK_1226.air")});
+    answerSave(next, seen, std::nullopt);
+    EXPECT_EQ(seen.proposed, QStringList{pathToQString(chosenFolder / "UK_1226.air")});
+    std::filesystem::remove_all(chosenFolder);
+    answerSave(next, seen, std::nullopt);
+    EXPECT_EQ(seen.proposed, QStringList{pathToQString(working / "UK_1226.air")});
 }
 
 }  // namespace

@@ -154,9 +154,7 @@ TEST(StartUp, RunsOnTheFirstActivationOnly) {
 
 TEST(StartUp, WelcomeDialogIsShownModallyAndEnterAcceptsIt) {
     RunningWindow w;
-    w.form = std::make_unique<TKestroveTopForm>(w.folder.path());
-    w.form->setDialogs(&w.dialogs);
-    w.form->setWelcome(&w.welcome);
+    w.enter();
     bool wasModal = false;
     bool acceptHadFocus = false;
     // Polls from inside the welcome dialog's own event loop once it runs.
@@ -202,10 +200,7 @@ TEST(WindowPlacement, HalvesTheDifferencesTruncatingTowardZero) {
 // dialog; the start-up puts the welcome dialog there and the options window as far again.
 TEST(WindowPlacement, EntryAndStartUpCentreTheWindowsOnEachOther) {
     RunningWindow w;
-    w.form = std::make_unique<TKestroveTopForm>(w.folder.path());
-    w.form->setDialogs(&w.dialogs);
-    w.form->setWelcome(&w.welcome);
-    centreOn(*w.form, w.welcome);
+    w.enter();
     EXPECT_EQ(w.form->frameGeometry().topLeft(), QPoint(317 + 45, 92 + 62));
     QPoint welcomeDuringStartUp;
     w.form->setShowWelcome([&] {

@@ -1,12 +1,45 @@
-// The GUI tests share one QApplication on the offscreen platform unless told otherwise.
+// The GUI tests share one QApplication on the offscreen platform unless told otherwise. Its
+// screen is a 1366 x 768 laptop; --text-percent=125 or 150 enlarges the text as a pilot's
+// display settings do, and --screen=tiny puts the windows on a screen too small for them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kTextPercent = "--text-percent=";
+constexpr std::string_view kScreen = "--screen=";
+
+void chooseScreen(int argc, char** argv) {
+    std::string screen = "laptop";
+    int percent = 100;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument(argv[i]);
+        if (argument.starts_with(kTextPercent))
+            percent = std::stoi(std::string(argument.substr(kTextPercent.size())));
+        if (argument.starts_with(kScreen)) screen = std::string(argument.substr(kScreen.size()));
+    }
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KESTROVE_UI_SCREENS "/" +
+                                       QByteArray::fromStdString(screen) + "-screen.json");
+    }
+    if (percent != 100) qputenv("QT_FONT_DPI", QByteArray::number(96 * percent / 100));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    chooseScreen(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kestrove");
+    // What the program keeps per user goes to a folder of this run, not the user's own.
+    QTemporaryDir userSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings.path());
     // A closed main window must not end the tests that follow: a quit would make every
     // later modal loop return at once.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -46,16 +46,21 @@ struct RunningWindow {
         if (form) form->hide();
     }
 
-    // Program entry and the first activation, the welcome dialog answered with welcomeResult.
-    void start(int welcomeResult = TStartForm::kAccepted) {
+    // Program entry: both windows created and placed, the options window not yet shown.
+    void enter() {
         form = std::make_unique<TKestroveTopForm>(folder.path());
         form->setDialogs(&dialogs);
         form->setWelcome(&welcome);
+        centreOn(*form, welcome);
+    }
+
+    // Program entry and the first activation, the welcome dialog answered with welcomeResult.
+    void start(int welcomeResult = TStartForm::kAccepted) {
+        enter();
         form->setShowWelcome([this, welcomeResult] {
             ++welcomeShown;
             return welcomeResult;
         });
-        centreOn(*form, welcome);
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->startUpDone(); }, 5000))
             << "the start-up did not run";
