@@ -124,10 +124,15 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk) : disk_(di
     const std::filesystem::path folder = target_.parent_path();
     removeLeftoversIn(folder.empty() ? std::filesystem::path(".") : folder);
     const std::filesystem::path temporary = temporaryNameIn(folder);
+    // Kept in mind before it exists, so that no moment of an interruption leaves it behind.
+    remembered_ = remember(temporary);
     file_ = createNewFile(temporary);
-    if (file_ == nullptr) fail(errno);
+    if (file_ == nullptr) {
+        const int error = errno;
+        forget(remembered_);
+        fail(error);
+    }
     temporary_ = temporary;
-    remembered_ = remember(temporary_);
     keepPermissionsOf(target_, temporary_);
     buffer_ = std::make_unique<char[]>(kBufferSize);
 }

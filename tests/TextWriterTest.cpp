@@ -1,8 +1,16 @@
 // The safe writer: what it leaves on the disk, whatever the target is.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include "TestSupport.h"
 #include "base/KestroveError.h"
+#include "base/TemporaryFiles.h"
 #include "base/TextFile.h"
 
 namespace kestrove::testing {
@@ -28,6 +36,126 @@ TEST(TextWriter, AReplacedFileKeepsItsPermissions) {
         EXPECT_EQ(fs::status(file).permissions(), mode) << static_cast<int>(mode);
         EXPECT_EQ(readBytes(file), "new\r\n");
     }
+}
+
+std::string refusal(const fs::path& target) {
+    try {
+        write(target, "x");
+    } catch (const KestroveError& error) {
+        return error.what();
+    }
+    return "written";
+}
+
+std::vector<fs::path> temporaryFilesIn(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (isTemporaryName(entry.path())) found.push_back(entry.path());
+    return found;
+}
+
+TEST(TextWriter, RefusesWhatIsNoFileToReplace) {
+    ScratchFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+    EXPECT_EQ(refusal(folder / "fifo"), (folder / "fifo").string() + ": not a regular file");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "fifo")));
+    fs::create_symlink(folder / "fifo", folder / "to-fifo");
+    EXPECT_EQ(refusal(folder / "to-fifo"), (folder / "to-fifo").string() + ": not a regular file");
+    // A device node like /dev/null, where the system lets a test make one.
+    if (::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        EXPECT_EQ(refusal(folder / "null"), (folder / "null").string() + ": not a regular file");
+    }
+    // A card that is not put in: the link's folder is not there.
+    fs::create_symlink("/no/such/card/UK_1226.sua", folder / "card.sua");
+    EXPECT_EQ(refusal(folder / "card.sua"),
+              (folder / "card.sua").string() +
+                  ": is a link to /no/such/card/UK_1226.sua, and the folder it points into is not "
+                  "there");
+    EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+}
+
+TEST(TextWriter, WritesThroughALinkToAFileStillToBe) {
+    ScratchFolder folder;
+    fs::create_directory(folder / "card");
+    fs::create_symlink("card/new.sua", folder / "link.sua");
+    write(folder / "link.sua", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.sua"));
+    EXPECT_EQ(readBytes(folder / "card" / "new.sua"), "new\r\n");
+}
+
+TEST(TextWriter, TheTemporaryNameIsShortHiddenAndFitsWhereTheTargetFits) {
+    ScratchFolder folder;
+    const fs::path name = temporaryNameIn(folder.path());
+    EXPECT_TRUE(isTemporaryName(name));
+    EXPECT_EQ(name.filename().string().front(), '.');
+    EXPECT_LE(name.filename().string().size(), 20u);
+    for (std::size_t length : {246u, 250u, 255u}) {
+        const fs::path target = folder / std::string(length, 'n');
+        write(target, "long");
+        EXPECT_EQ(readBytes(target), "long\r\n") << length;
+    }
+}
+
+TEST(TextWriter, RemovesLeftoversOfEarlierRunsButNoFileInUse) {
+    ScratchFolder folder;
+    const fs::path old = folder / ".kestrove-abcdefgh";
+    const fs::path fresh = folder / ".kestrove-freshnow";
+    const fs::path notOurs = folder / ".kestrove-notours!";
+    for (const fs::path& file : {old, fresh, notOurs}) writeBytes(file, "left");
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(old, longAgo);
+    fs::last_write_time(notOurs, longAgo);
+    // Surely after this run began, whatever the granularity of the file system's clock.
+    fs::last_write_time(fresh, fs::file_time_type::clock::now() + std::chrono::minutes(1));
+    write(folder / "out.sua", "x");
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(fresh)) << "made during this run: another writer's";
+    EXPECT_TRUE(fs::exists(notOurs));
+}
+
+// Another run still writing holds its temporary file, however old; once that run is gone,
+// the file is a leftover like any other.
+TEST(TextWriter, LeavesTheFileOfAnotherRunStillWriting) {
+    ScratchFolder folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        TextWriter other(folder / "a.sua");
+        for (const fs::path& file : temporaryFilesIn(folder.path()))
+            fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        (void)!::write(ready[1], "x", 1);
+        ::pause();
+        std::_Exit(0);
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    write(folder / "b.sua", "b");
+    EXPECT_EQ(temporaryFilesIn(folder.path()).size(), 1u);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    write(folder / "c.sua", "c");
+    EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(TextWriter, AnInterruptionRemovesTheFileBeingWritten) {
+    ScratchFolder folder;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TextWriter writer(folder / "out.sua");
+        writer.writeLine("part");
+        std::raise(SIGTERM);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+    EXPECT_FALSE(fs::exists(folder / "out.sua"));
 }
 
 }  // namespace
