@@ -46,7 +46,7 @@ TextReader::TextReader(std::filesystem::path path) : BufferedLineSource(std::mov
     // A pipe or a device put where a file should be would block the program or never end.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw KestroveError(path_, "not a regular file");
-    file_ = std::fopen(path_.string().c_str(), "rb");
+    file_ = openFile(path_, "rb");
     if (file_ == nullptr) throw KestroveError(path_, platformMessage(errno));
     capacity_ = kReadSize;
     buffer_ = std::make_unique<char[]>(capacity_);
@@ -89,7 +89,7 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk)
     // The rename would replace a file the user made read-only; writing in place would not.
     if (int denied = writeAccessError(target_); denied != 0) fail(denied);
     const std::filesystem::path temporary = temporaryBeside(target_);
-    file_ = std::fopen(temporary.string().c_str(), "wbx");
+    file_ = openFile(temporary, "wbx");
     if (file_ == nullptr) fail(errno);
     temporary_ = temporary;
     buffer_ = std::make_unique<char[]>(kBufferSize);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/PlatformFile.h"
 #include "base/TextUtil.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
@@ -46,14 +47,16 @@ struct Arguments {
 };
 
 int run(const Arguments& arguments, int format) {
-    std::filesystem::path folder(arguments.folder);
+    std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
     std::optional<std::filesystem::path> output;
-    if (!arguments.output.empty()) output = std::filesystem::path(arguments.output);
+    if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
     kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
     kestrove::SelectionModel model;
     kestrove::ScanFindings findings;
     if (!kestrove::LoadChoices(model, folder, dialogs, &findings)) return kFailure;
     if (arguments.list) {
+        // The listing is the same bytes on every platform, LF line ends included.
+        kestrove::useBinaryMode(stdout);
         kestrove::writeListing(std::cout, model);
         return kSuccess;
     }
