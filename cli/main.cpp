@@ -55,8 +55,6 @@ int run(const Arguments& arguments, int format) {
     kestrove::ScanFindings findings;
     if (!kestrove::LoadChoices(model, folder, dialogs, &findings)) return kFailure;
     if (arguments.list) {
-        // The listing is the same bytes on every platform, LF line ends included.
-        kestrove::useBinaryMode(stdout);
         kestrove::writeListing(std::cout, model);
         return kSuccess;
     }
@@ -72,6 +70,8 @@ int run(const Arguments& arguments, int format) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // What goes to standard output is the same bytes on every platform, LF line ends included.
+    kestrove::useBinaryMode(stdout);
     CLI::App app{
         "Writes a filtered UK airspace file from KestroveDataSource.sua and the saved "
         "choices in Kestrove.ini, as the window's OK would.",
