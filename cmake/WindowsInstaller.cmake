@@ -2,6 +2,7 @@
 # that windeployqt puts beside kestrove.exe, a Start-menu entry and the icon. The recipe
 # (an MSVC build with Qt 6) is docs/windows.md.
 if(KESTROVE_BUILD_UI)
+    find_package(Qt6 REQUIRED COMPONENTS Core)
     find_program(WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
     if(NOT WINDEPLOYQT)
         message(FATAL_ERROR "windeployqt not found beside Qt ${Qt6_VERSION}; set WINDEPLOYQT")
