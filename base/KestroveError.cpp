@@ -1,11 +1,13 @@
 #include "base/KestroveError.h"
 
+#include "base/PlatformFile.h"
+
 namespace kestrove {
 namespace {
 
 std::string describe(const std::filesystem::path& file, std::size_t line,
                      const std::string& detail) {
-    std::string text = file.string();
+    std::string text = ansiName(file);
     if (line > 0) text += ", line " + std::to_string(line);
     return text + ": " + detail;
 }

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace kestrove {
 
-// Opens a file to read its bytes; nullptr, with errno set, when it cannot.
+// Opens a file of any name to read its bytes; nullptr, with errno set, when it cannot.
 std::FILE* openForReading(const std::filesystem::path& file);
 
 // Creates a file that must not exist yet and opens it to write bytes, locked so that another
@@ -31,5 +33,14 @@ void removeNow(const std::filesystem::path::value_type* name);
 // Calls cleanup, once, when the process is interrupted or asked to end, then lets the signal
 // end it as it would have. Cleanup may only do what is safe inside a signal handler.
 void onInterruption(void (*cleanup)());
+
+// The core keeps names as bytes in the ANSI code page, the way a command line, a master
+// file's header and the messages carry them. Windows spells paths wide, so a name crosses
+// over by the code page; elsewhere the bytes are the name.
+std::filesystem::path pathFromAnsi(std::string_view name);
+std::string ansiName(const std::filesystem::path& file);
+
+// A stream that carries bytes as they are: Windows would write each "\n" as "\r\n".
+void useBinaryMode(std::FILE* stream);
 
 }  // namespace kestrove

@@ -48,7 +48,7 @@ std::filesystem::path temporaryNameIn(const std::filesystem::path& folder) {
 }
 
 bool isTemporaryName(const std::filesystem::path& name) {
-    const std::string text = name.filename().string();
+    const std::string text = ansiName(name.filename());
     if (text.size() != kBeginning.size() + kRandomLetters || !text.starts_with(kBeginning))
         return false;
     return text.find_first_not_of(kLetters, kBeginning.size()) == std::string::npos;

@@ -45,7 +45,7 @@ std::filesystem::path writeTarget(const std::filesystem::path& target) {
             }
             case std::filesystem::file_type::not_found:
                 if (place != target && !std::filesystem::is_directory(place.parent_path(), error))
-                    refuse(target, "is a link to " + place.string() +
+                    refuse(target, "is a link to " + ansiName(place) +
                                        ", and the folder it points into is not there");
                 return place;
             case std::filesystem::file_type::regular:

@@ -2,13 +2,14 @@
 
 #include <ostream>
 
+#include "base/PlatformFile.h"
 #include "base/TextUtil.h"
 
 namespace kestrove {
 
 int printFindings(std::ostream& out, const Findings& findings) {
     for (const Finding& finding : findings.inOrder()) {
-        out << finding.file.string();
+        out << ansiName(finding.file);
         if (finding.line > 0) out << ':' << finding.line;
         out << (finding.severity == Severity::Error ? ": error: " : ": warning: ")
             << visible(finding.text) << '\n';

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/FileNames.h"
+#include "base/PlatformFile.h"
 #include "base/TextUtil.h"
 #include "run/OutputName.h"
 
@@ -49,14 +50,14 @@ std::optional<std::filesystem::path> ConsoleDialogs::chooseSaveFile(
         showError(KestroveError(folder_ / kMasterFileName, 1, *fault));
         return std::nullopt;
     }
-    return folder_ / name;
+    return folder_ / pathFromAnsi(name);
 }
 
 void ConsoleDialogs::showError(const KestroveError& error) {
     anyError_ = true;
     // Built from its parts, not from what(): a NUL byte read from a damaged file would
     // cut the C string short and hide the rest of the message.
-    std::string text = error.file().string();
+    std::string text = ansiName(error.file());
     if (error.line() > 0) text += ", line " + std::to_string(error.line());
     printLines(errors_, text + ": " + error.detail());
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/PlatformFile.h"
 #include "base/TextUtil.h"
 #include "check/CheckFiles.h"
 #include "cli/CheckReport.h"
@@ -50,10 +51,10 @@ struct Arguments {
 };
 
 int run(const Arguments& arguments, int format) {
-    std::filesystem::path folder(arguments.folder);
+    std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
     if (arguments.check) return kestrove::printFindings(std::cout, kestrove::CheckFiles(folder));
     std::optional<std::filesystem::path> output;
-    if (!arguments.output.empty()) output = std::filesystem::path(arguments.output);
+    if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
     kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
     // Refused before anything is written, the settings file included.
     if (output) {
@@ -83,6 +84,8 @@ int run(const Arguments& arguments, int format) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // What goes to standard output is the same bytes on every platform, LF line ends included.
+    kestrove::useBinaryMode(stdout);
     CLI::App app{
         "Writes a filtered UK airspace file from KestroveDataSource.sua and the saved "
         "choices in Kestrove.ini, as the window's OK would.",

@@ -1,5 +1,6 @@
 #include "engine/ScanSource.h"
 
+#include "base/PlatformFile.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
 #include "engine/Messages.h"
@@ -169,7 +170,7 @@ ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, Select
         for (std::size_t line = 0; line < savedLines.size(); ++line)
             (*savedLinesUsed)[line] = scan.savedLineUsed(line);
     }
-    std::string file = master.path().string();
+    std::string file = ansiName(master.path());
     // A last wave box or LoA left open pairs correctly, so only a break before is told.
     ScanFindings findings{scan.waves.brokenAt, scan.loas.brokenAt, !reachedEnd};
     if (findings.waveTagsOutOfStepAt > 0)

@@ -1,6 +1,7 @@
 #include "openair/MappingFile.h"
 
 #include "base/KestroveError.h"
+#include "base/PlatformFile.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
 
@@ -50,7 +51,7 @@ class MessageReport : public MappingReport {
     // After the file: how many faults were not shown one by one.
     void tellTheRest() {
         if (faults_ > kFaultsShown)
-            dialogs_.showMessage(file_.string() + ": " + std::to_string(faults_ - kFaultsShown) +
+            dialogs_.showMessage(ansiName(file_) + ": " + std::to_string(faults_ - kFaultsShown) +
                                  std::string(MoreFaultyEntriesMessage));
     }
 

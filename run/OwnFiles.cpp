@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/FileNames.h"
+#include "base/PlatformFile.h"
 #include "base/TextUtil.h"
 
 namespace kestrove {
@@ -34,7 +35,7 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     const std::filesystem::path placeB = std::filesystem::weakly_canonical(b, error);
     if (error) return false;
     return placeA.parent_path() == placeB.parent_path() &&
-           equalsIgnoreCase(placeA.filename().string(), placeB.filename().string());
+           equalsIgnoreCase(ansiName(placeA.filename()), ansiName(placeB.filename()));
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ std::optional<KestroveError> ownFileRefusal(const std::filesystem::path& target,
     for (const OwnFile& own : kOwnFiles) {
         const std::filesystem::path file = workingDir / own.name;
         if (sameFile(target, file))
-            return KestroveError(target, "is " + file.string() + ", " + std::string(own.role) +
+            return KestroveError(target, "is " + ansiName(file) + ", " + std::string(own.role) +
                                              "; the output needs a name of its own");
     }
     return std::nullopt;

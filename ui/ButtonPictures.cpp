@@ -32,11 +32,6 @@ QPainterPath crossPath() {
     return strokes({{{4, 4}, {14, 14}}, {{14, 4}, {4, 14}}});
 }
 
-// Long straight wings, the fuselage and the tailplane, seen from above.
-QPainterPath gliderPath() {
-    return strokes({{{1.5, 7}, {16.5, 7}}, {{9, 3.5}, {9, 15}}, {{6.5, 15}, {11.5, 15}}});
-}
-
 // The path is drawn on a grid of kButtonPictureSize, scaled to the picture's size.
 QPixmap drawn(const QPainterPath& path, const QColor& colour, qreal width, int size) {
     QPixmap pixmap(size, size);
@@ -67,13 +62,6 @@ QIcon tickPicture() {
 }
 QIcon crossPicture() {
     return picture(crossPath(), kCrossRed);
-}
-
-QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(drawn(gliderPath(), kTickGreen, 2.0, size));
-    return icon;
 }
 
 }  // namespace kestrove

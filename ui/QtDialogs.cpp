@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTreeView>
 
+#include "base/PlatformFile.h"
 #include "ui/AnsiText.h"
 #include "ui/ScreenFit.h"
 #include "ui/WindowPlacement.h"
@@ -54,7 +55,7 @@ QString messageText(const std::string& text) {
 // shown the way the platform spells it, which differs from that only outside Windows.
 QString errorText(const KestroveError& error) {
     std::string what = error.what();
-    std::string file = error.file().string();
+    std::string file = ansiName(error.file());
     if (file.empty() || !what.starts_with(file)) return messageText(what);
     return pathToQString(error.file()) + messageText(what.substr(file.size()));
 }

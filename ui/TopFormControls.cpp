@@ -14,6 +14,7 @@
 #include "ui/GroupTips.h"
 #include "ui/KestroveTopForm.h"
 #include "ui/PageControl.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/RadioGroup.h"
 
 namespace kestrove {

@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/DesignLayout.h"
 #include "ui/Fonts.h"
+#include "ui/ProgramIdentity.h"
 #include "ui/ScreenFit.h"
 
 namespace kestrove {

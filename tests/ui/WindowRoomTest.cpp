@@ -10,6 +10,7 @@
 #include "ui/ButtonPictures.h"
 #include "ui/CheckList.h"
 #include "ui/NameTips.h"
+#include "ui/ProgramIdentity.h"
 
 namespace kestrove::testing {
 namespace {
@@ -163,7 +164,7 @@ TEST(WindowRoom, OkAndCancelCarryTheWelcomeDialogsPictures) {
     EXPECT_EQ(w.control<QPushButton>("OKButton")->iconSize(), accept->iconSize());
     EXPECT_EQ(pictureOf(w.form->windowIcon()), pictureOf(programIcon()));
     EXPECT_EQ(pictureOf(w.welcome.windowIcon()), pictureOf(programIcon()));
-    // The tick is green and the icon drawn in the same green.
+    // The tick is green, as the cross is red, not the olive of a style's standard picture.
     auto greenest = [](const QImage& image) {
         int most = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -174,7 +175,6 @@ TEST(WindowRoom, OkAndCancelCarryTheWelcomeDialogsPictures) {
         return most;
     };
     EXPECT_EQ(greenest(pictureOf(tickPicture())), 150);
-    EXPECT_EQ(greenest(pictureOf(programIcon())), 150);
 }
 
 }  // namespace

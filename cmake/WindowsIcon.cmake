@@ -1,0 +1,10 @@
+# Gives a Windows program the project's icon, as a resource linked into the .exe.
+function(kestrove_windows_icon target)
+    if(NOT WIN32)
+        return()
+    endif()
+    set(KESTROVE_ICO "${CMAKE_SOURCE_DIR}/packaging/icons/kestrove.ico")
+    set(rc "${CMAKE_BINARY_DIR}/kestrove-icon.rc")
+    configure_file("${CMAKE_SOURCE_DIR}/packaging/windows/kestrove.rc.in" "${rc}" @ONLY)
+    target_sources(${target} PRIVATE "${rc}")
+endfunction()
