@@ -138,5 +138,44 @@ TEST(Scaling, PeakMemoryGrowsOnlyWithTheEntryLists) {
         << extraEntries << " more entries";
 }
 
+// Saved names are found by a search, not by a walk over all of them for each entry.
+TEST(Scaling, ManySavedNamesOnALongMasterFileStartInUnderASecond) {
+#ifdef KESTROVE_ASAN
+    GTEST_SKIP() << "AddressSanitizer slows the program many times over";
+#endif
+    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    ScratchFolder scratch;
+    writeBigMaster(scratch / "KestroveDataSource.sua", 1000000);
+    std::vector<std::string> settings{"[WAVEBOXSection]"};
+    for (int name = 0; name < 100000; ++name)
+        settings.push_back("Saved wave box " + std::to_string(name) + "M");
+    writeBytes(scratch / "Kestrove.ini", crlf(settings));
+    const Usage usage = measure({"-C", scratch.path().string(), "--list"}, scratch.path());
+    EXPECT_LT(usage.cpuSeconds, 1.0);
+}
+
+// A damaged master file of zero bytes ends at its first line over 1 MiB, not when memory does.
+TEST(Scaling, AMasterFileOfZeroBytesCostsNoMoreMemoryThanAGoodOne) {
+#ifdef KESTROVE_ASAN
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so its peak does not "
+                    "measure the program";
+#endif
+    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    ScratchFolder scratch;
+    const fs::path master = scratch / "KestroveDataSource.sua";
+    writeBytes(master, "*UK_1226.sua\r\n");
+    // Sparse: 256 MB of zero bytes that take no room on the disk.
+    fs::resize_file(master, 256u << 20);
+    const std::string command = std::string(kGnuTime) + " -f '%M' -o '" +
+                                (scratch / "usage").string() + "' '" + KESTROVE_CLI + "' -C '" +
+                                scratch.path().string() + "' -f 0 >/dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    // GNU time tells of the failing status first, then the peak.
+    const std::vector<std::string> report = splitLines(readBytes(scratch / "usage"));
+    ASSERT_FALSE(report.empty());
+    EXPECT_LT(std::stol(report.back()), 64L << 10) << "KiB at the peak";
+    EXPECT_FALSE(fs::exists(scratch / "UK_1226.sua"));
+}
+
 }  // namespace
 }  // namespace kestrove::testing
