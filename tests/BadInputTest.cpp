@@ -7,10 +7,12 @@
 // folders or ".." (CliTest).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -149,8 +151,10 @@ Snapshot snapshot(const fs::path& folder) {
     };
     for (const auto& [name, bytes] : before) {
         auto now = after.find(name);
-        if (now == after.end())
+        if (now == after.end() && !mayChange.contains(name))
             fault(name, "vanished");
+        else if (now == after.end())
+            continue;
         else if (now->second != bytes && !mayChange.contains(name))
             fault(name, "changed");
     }
@@ -559,6 +563,19 @@ TEST(BadInput, MappingFileFaultsAndDamage) {
     };
     const std::string noise = garbage(64 << 10, 3);
     const Row rows[] = {
+        {.name = "every colon stripped: ten messages, then one for the rest",
+         .setUp =
+             [&](const fs::path& d) {
+                 std::string stripped = defaults;
+                 std::erase(stripped, ':');
+                 writeBytes(d / kMapping, stripped);
+             },
+         .arguments = "-f 3",
+         .status = 0,
+         .messages = {"Missing ':'\n{DIR}/OAMapping.ini: 94 more entries without ':' or without "
+                      "a class code\nError reading user OpenAir mapping file."},
+         .mayChange = {kOpenAirOutput},
+         .check = [](const fs::path&) {}},
         {.name = "a folder where the file should be",
          .setUp = [](const fs::path& d) { replaceByFolder(d / kMapping); },
          .arguments = "-f 3",
@@ -707,7 +724,86 @@ TEST(BadInput, OutputNameAndPathFaults) {
     auto header = [](const char* text) {
         return [text](const fs::path& d) { writeMaster(d, workedMaster(text)); };
     };
+    auto refusedHeader = [&](const char* text, const char* name, const char* why) {
+        return Row{.name = std::string("the header proposes ") + name,
+                   .setUp = header(text),
+                   .arguments = "-f 0",
+                   .status = 1,
+                   .messages = {std::string("{DIR}/KestroveDataSource.sua, line 1: the header "
+                                            "proposes ") +
+                                name + ", " + why + "; name the output with -o"}};
+    };
+    const std::string longName(255, 'n');
     const Row rows[] = {
+        {.name = "a pipe as the named output, which would be replaced by a file",
+         .setUp = [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "pipe").c_str(), 0644), 0); },
+         .arguments = "-f 0 -o {DIR}/pipe",
+         .status = 1,
+         .messages = {"{DIR}/pipe: not a regular file"}},
+        {.name = "a device node as the named output",
+         .setUp =
+             [](const fs::path& d) {
+                 // Made where the system lets a test make one; a pipe stands in otherwise.
+                 if (::mknod((d / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+                     ASSERT_EQ(::mkfifo((d / "null").c_str(), 0644), 0);
+                 }
+             },
+         .arguments = "-f 0 -o {DIR}/null",
+         .status = 1,
+         .messages = {"{DIR}/null: not a regular file"}},
+        {.name = "a link to a card that is not put in",
+         .setUp =
+             [](const fs::path& d) { fs::create_symlink(d / "card" / "UK.sua", d / "card.sua"); },
+         .arguments = "-f 0 -o {DIR}/card.sua",
+         .status = 1,
+         .messages = {"{DIR}/card.sua: is a link to {DIR}/card/UK.sua, and the folder it points "
+                      "into is not there"}},
+        {.name = "a link to a file still to be made on a card that is in",
+         .setUp =
+             [](const fs::path& d) {
+                 fs::create_directory(d / "card");
+                 fs::create_symlink(d / "card" / "UK.sua", d / "card.sua");
+             },
+         .arguments = "-f 0 -o {DIR}/card.sua",
+         .status = 0,
+         .mayChange = {"card"},
+         .check = [](const fs::path& d) { expectWorkedOutput(d / "card" / "UK.sua"); }},
+        {.name = "a name of 255 bytes, as long as the file system takes",
+         .setUp = [](const fs::path&) {},
+         .arguments = "-f 0 -o {DIR}/" + longName,
+         .status = 0,
+         .mayChange = {longName},
+         .check = [&](const fs::path& d) { expectWorkedOutput(d / longName); }},
+        {.name = "a run killed before left its temporary file",
+         .setUp =
+             [](const fs::path& d) {
+                 writeBytes(d / ".kestrove-k1lledrn", "half an output");
+                 fs::last_write_time(d / ".kestrove-k1lledrn",
+                                     fs::file_time_type::clock::now() - std::chrono::hours(1));
+             },
+         .arguments = "-f 0",
+         .status = 0,
+         .mayChange = {kTnpOutput, ".kestrove-k1lledrn"},
+         .check =
+             [](const fs::path& d) {
+                 EXPECT_FALSE(fs::exists(d / ".kestrove-k1lledrn"));
+                 expectWorkedOutput(d / kTnpOutput);
+             }},
+        refusedHeader("*CON.sua", "CON.sua", "a name Windows keeps for a device"),
+        refusedHeader("*nul", "nul", "a name Windows keeps for a device"),
+        refusedHeader("*aux.txt", "aux.txt", "a name Windows keeps for a device"),
+        refusedHeader("*UK_1226.", "UK_1226.",
+                      "a name ending in a dot or a blank, which Windows "
+                      "drops"),
+        refusedHeader("*UK_1226 ", "UK_1226 ",
+                      "a name ending in a dot or a blank, which Windows "
+                      "drops"),
+        refusedHeader("*UK?1226.sua", "UK?1226.sua",
+                      "a name with a character Windows does not allow in a file name"),
+        refusedHeader("*UK|\"1226\".sua", "UK|\"1226\".sua",
+                      "a name with a character Windows does not allow in a file name"),
+        refusedHeader("*UK\x1B[2J.sua", "UK\\x1B[2J.sua",
+                      "a name with a character Windows does not allow in a file name"),
         {.name = "the proposed output is a folder",
          .setUp = [](const fs::path& d) { replaceByFolder(d / kTnpOutput); },
          .arguments = "-f 0 --save-settings",
