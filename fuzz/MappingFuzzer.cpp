@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& line : defaultMappingLines()) expected += line + "\r\n";
     }
     if (fuzz::readFile(file) != expected) fuzz::broken("the mapping file changed unasked");
-    fuzz::expectOnlyFiles(folder, {kMappingFileName, kColoursFileName});
+    fuzz::expectOnlyFiles(folder, {std::string(kMappingFileName), std::string(kColoursFileName)});
     return 0;
 }

@@ -34,8 +34,7 @@ class CheckingDialogs : public ConsoleDialogs {
         : ConsoleDialogs(console, folder, std::nullopt, false), folder_(folder) {}
 
     // The program's own files and every output chosen so far.
-    std::set<std::string> known{kMasterFileName, kSettingsFileName, kMappingFileName,
-                                kColoursFileName};
+    std::set<std::string> known{std::begin(kProgramFileNames), std::end(kProgramFileNames)};
 
     std::optional<std::filesystem::path> chooseSaveFile(const std::string& proposed) override {
         std::optional<std::filesystem::path> chosen = ConsoleDialogs::chooseSaveFile(proposed);
