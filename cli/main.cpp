@@ -7,10 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "base/TextFile.h"
 #include "base/TextUtil.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
+#include "map/SvgPainter.h"
 #include "model/OutputFormats.h"
+#include "run/MapRun.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
 
@@ -43,7 +46,25 @@ struct Arguments {
     bool list = false;
     bool saveSettings = false;
     bool overwriteMapping = false;
+    std::string map;
 };
+
+// The picture of what the run would write, through the safe writer; the count line on
+// standard output and nothing else written.
+int writeMap(const kestrove::SelectionModel& model, const std::filesystem::path& folder,
+             const std::filesystem::path& target, kestrove::Dialogs& dialogs) {
+    try {
+        kestrove::Scene scene = kestrove::BuildMapScene(model, folder);
+        kestrove::TextWriter svg(target);
+        kestrove::paintSvg(scene, svg);
+        svg.commit();
+        std::cout << scene.countLine << '\n';
+        return kSuccess;
+    } catch (const kestrove::KestroveError& error) {
+        dialogs.showError(error);
+        return kFailure;
+    }
+}
 
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder(arguments.folder);
@@ -58,6 +79,7 @@ int run(const Arguments& arguments, int format) {
         return kSuccess;
     }
     if (format >= 0) model.options.OutputFormat = format;
+    if (!arguments.map.empty()) return writeMap(model, folder, arguments.map, dialogs);
     kestrove::RunResult result =
         kestrove::DoIt(model, folder, dialogs, {.saveSettings = arguments.saveSettings});
     // The output of a master file cut short or with tags out of step is written, as the
@@ -83,6 +105,9 @@ int main(int argc, char** argv) {
     app.add_option("-o", arguments.output, "Output file (default: the name the header proposes)")
         ->option_text("FILE");
     app.add_flag("--list", arguments.list, "List the caption, options and groups; write nothing");
+    app.add_option("--map", arguments.map,
+                   "Write a picture (SVG) of what the output would hold; write nothing else")
+        ->option_text("FILE.svg");
     app.add_flag("--save-settings", arguments.saveSettings, "Rewrite Kestrove.ini, as OK does");
     app.add_flag("--overwrite-mapping", arguments.overwriteMapping,
                  "Answer Yes when asked to overwrite a faulty OAMapping.ini");

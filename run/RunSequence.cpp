@@ -16,12 +16,6 @@
 namespace kestrove {
 namespace {
 
-void takeHomeClub(SelectionModel& model) {
-    int index = model.options.HomeClubIndex;
-    bool named = index > 0 && index <= static_cast<int>(model.GlidingClubs.size());
-    model.options.HomeClub = named ? model.GlidingClubs[index - 1] : std::string();
-}
-
 void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
                  const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk) {
     TextWriter output(target, disk);
