@@ -27,8 +27,8 @@ std::optional<int> digits(std::string_view text) {
 
 // Degrees, minutes and seconds with the hemisphere's sign; nothing when a part is out of
 // range. negative is the letter of the southern or western hemisphere.
-std::optional<double> angle(int degrees, int minutes, int seconds, char hemisphere,
-                            char positive, char negative, int largest) {
+std::optional<double> angle(int degrees, int minutes, int seconds, char hemisphere, char positive,
+                            char negative, int largest) {
     if (hemisphere != positive && hemisphere != negative) return std::nullopt;
     if (minutes >= kMinutesPerDegree || seconds >= kMinutesPerDegree) return std::nullopt;
     const double value = degrees + minutes / 60.0 + seconds / 3600.0;
@@ -104,8 +104,8 @@ std::optional<double> radiusNauticalMiles(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (text.empty() || !(isDigit(text.front()) || text.front() == '.')) return std::nullopt;
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size() || !(value > 0))
         return std::nullopt;
     return value;

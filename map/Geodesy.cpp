@@ -30,8 +30,9 @@ double largestStep(double radiusMetres) {
 double distanceMetres(LatLon from, LatLon to) {
     const double phi1 = radians(from.latitude), phi2 = radians(to.latitude);
     const double dPhi = phi2 - phi1, dLambda = radians(to.longitude - from.longitude);
-    const double h = std::sin(dPhi / 2) * std::sin(dPhi / 2) +
-                     std::cos(phi1) * std::cos(phi2) * std::sin(dLambda / 2) * std::sin(dLambda / 2);
+    const double h = std::sin(dPhi / 2) * std::sin(dPhi / 2) + std::cos(phi1) * std::cos(phi2) *
+                                                                   std::sin(dLambda / 2) *
+                                                                   std::sin(dLambda / 2);
     return 2.0 * kEarthRadiusMetres * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
@@ -50,9 +51,8 @@ LatLon destination(LatLon from, double bearing, double metres) {
     const double phi1 = radians(from.latitude), lambda1 = radians(from.longitude);
     const double phi2 = std::asin(std::sin(phi1) * std::cos(delta) +
                                   std::cos(phi1) * std::sin(delta) * std::cos(theta));
-    const double lambda2 =
-        lambda1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
-                             std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+    const double lambda2 = lambda1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
+                                                std::cos(delta) - std::sin(phi1) * std::sin(phi2));
     return {degrees(phi2), degrees(lambda2)};
 }
 

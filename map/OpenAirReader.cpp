@@ -139,7 +139,8 @@ void OpenAirReader::readArc(std::string_view text) {
         end = openAirPosition(text.substr(comma + 1));
     }
     if (!start || !end) {
-        record_.fault(RecordFaultKind::BadCoordinates, lineNumber(), "DB positions not well formed");
+        record_.fault(RecordFaultKind::BadCoordinates, lineNumber(),
+                      "DB positions not well formed");
     } else if (!centre_) {
         record_.fault(RecordFaultKind::BadCoordinates, lineNumber(), "DB without a V X= centre");
     } else {

@@ -11,8 +11,8 @@ MapPoint project(LatLon position) {
     const double lambda = (position.longitude - kCentralMeridian) * kRadiansPerDegree;
     const double b = std::cos(phi) * std::sin(lambda);
     const double x = kEarthRadiusMetres * std::atanh(b);
-    const double y = kEarthRadiusMetres *
-                     (std::atan2(std::tan(phi), std::cos(lambda)) - kOriginLatitude * kRadiansPerDegree);
+    const double y = kEarthRadiusMetres * (std::atan2(std::tan(phi), std::cos(lambda)) -
+                                           kOriginLatitude * kRadiansPerDegree);
     return {x, y};
 }
 

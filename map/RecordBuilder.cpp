@@ -68,12 +68,10 @@ std::optional<Airspace> RecordBuilder::finish(std::vector<RecordFault>& faults) 
     // A record whose boundary lines could not all be read has its fault already.
     if (!circle_ && outline_.size() < 3 && faults_.empty()) {
         fault(RecordFaultKind::TooFewPoints, airspace_.line,
-              outline_.empty() ? "no boundary lines"
-                               : "polygon of fewer than three points");
+              outline_.empty() ? "no boundary lines" : "polygon of fewer than three points");
     }
-    const bool leftOut = std::any_of(faults_.begin(), faults_.end(), [](const RecordFault& f) {
-        return leavesRecordOut(f.kind);
-    });
+    const bool leftOut = std::any_of(faults_.begin(), faults_.end(),
+                                     [](const RecordFault& f) { return leavesRecordOut(f.kind); });
     faults.insert(faults.end(), faults_.begin(), faults_.end());
     if (leftOut) return std::nullopt;
     airspace_.outline = std::move(outline_);

@@ -35,7 +35,8 @@ std::vector<MapPoint> shade(double latitude, double farLatitude) {
 LatitudeLimit limit(int latitude) {
     LatitudeLimit result;
     result.latitude = latitude;
-    result.label = std::to_string(latitude < 0 ? -latitude : latitude) + (latitude < 0 ? " S" : " N");
+    result.label =
+        std::to_string(latitude < 0 ? -latitude : latitude) + (latitude < 0 ? " S" : " N");
     result.line = parallel(latitude, kShadeWest, kShadeEast);
     return result;
 }
@@ -106,7 +107,8 @@ std::vector<LegendEntry> legend(const std::map<std::string, std::size_t>& counts
     });
     std::vector<LegendEntry> entries;
     for (const auto& [code, count] : codes)
-        entries.push_back({classLabel(code), classColour(code, colours), AirspaceStyle::Plain, count});
+        entries.push_back(
+            {classLabel(code), classColour(code, colours), AirspaceStyle::Plain, count});
     if (styled[static_cast<std::size_t>(AirspaceStyle::WaveBox)])
         entries.push_back({"Wave box", colourFor({}, AirspaceStyle::WaveBox, colours),
                            AirspaceStyle::WaveBox, 0});

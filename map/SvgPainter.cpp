@@ -20,12 +20,23 @@ std::string escaped(std::string_view utf8) {
     std::string out;
     for (char c : utf8) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -63,7 +74,8 @@ class Frame {
     std::string point(MapPoint p) const { return number(x(p)) + "," + number(y(p)); }
     std::string path(const std::vector<MapPoint>& points, bool closed) const {
         std::string d;
-        for (std::size_t i = 0; i < points.size(); ++i) d += (i == 0 ? "M" : " L") + point(points[i]);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            d += (i == 0 ? "M" : " L") + point(points[i]);
         if (closed && !points.empty()) d += " Z";
         return d;
     }
@@ -76,9 +88,12 @@ class Frame {
 
 std::string dashFor(AirspaceStyle style) {
     switch (style) {
-        case AirspaceStyle::WaveBox: return " stroke-dasharray=\"6,3\"";
-        case AirspaceStyle::LoASector: return " stroke-dasharray=\"2,2\"";
-        default: return "";
+        case AirspaceStyle::WaveBox:
+            return " stroke-dasharray=\"6,3\"";
+        case AirspaceStyle::LoASector:
+            return " stroke-dasharray=\"2,2\"";
+        default:
+            return "";
     }
 }
 
@@ -87,7 +102,8 @@ void paintCoast(const Scene& scene, const Frame& frame, LineSink& out) {
     std::string land, shore;
     for (const CoastShape& shape : *scene.coast) {
         land += frame.path(shape.land, true) + " ";
-        for (const std::vector<MapPoint>& line : shape.shores) shore += frame.path(line, false) + " ";
+        for (const std::vector<MapPoint>& line : shape.shores)
+            shore += frame.path(line, false) + " ";
     }
     out.emit("<g class=\"coast\">");
     out.emit({"<path d=\"", land, "\" fill=\"#f3efe4\" stroke=\"none\"/>"});
@@ -101,12 +117,33 @@ void paintAirspaces(const Scene& scene, const Frame& frame, LineSink& out) {
         const Airspace& a = shape.airspace;
         const std::string colour = rgb(shape.colour);
         const std::string width = shape.style == AirspaceStyle::HomeClub ? "2" : "1";
-        out.emit({"<path class=\"airspace\" data-name=\"", text(a.name), "\" data-class=\"",
-                  text(a.code), "\" data-base=\"", text(a.base), "\" data-top=\"", text(a.top),
-                  "\" d=\"", frame.path(shape.outline, true), "\" fill=\"", colour,
-                  "\" fill-opacity=\"0.12\" stroke=\"", colour, "\" stroke-width=\"", width, "\"",
-                  dashFor(shape.style), "><title>", text(a.name), " (", text(a.code), ") ",
-                  text(a.base), " - ", text(a.top), "</title></path>"});
+        out.emit({"<path class=\"airspace\" data-name=\"",
+                  text(a.name),
+                  "\" data-class=\"",
+                  text(a.code),
+                  "\" data-base=\"",
+                  text(a.base),
+                  "\" data-top=\"",
+                  text(a.top),
+                  "\" d=\"",
+                  frame.path(shape.outline, true),
+                  "\" fill=\"",
+                  colour,
+                  "\" fill-opacity=\"0.12\" stroke=\"",
+                  colour,
+                  "\" stroke-width=\"",
+                  width,
+                  "\"",
+                  dashFor(shape.style),
+                  "><title>",
+                  text(a.name),
+                  " (",
+                  text(a.code),
+                  ") ",
+                  text(a.base),
+                  " - ",
+                  text(a.top),
+                  "</title></path>"});
     }
     out.emit("</g>");
 }
@@ -116,16 +153,19 @@ void paintBand(const Scene& scene, const Frame& frame, LineSink& out) {
     out.emit({"<g class=\"band\" data-north=\"", std::to_string(band.north.latitude),
               "\" data-south=\"", std::to_string(band.south.latitude), "\">"});
     for (const std::vector<MapPoint>* ring : {&band.northShade, &band.southShade})
-        out.emit({"<path d=\"", frame.path(*ring, true), "\" fill=\"#404040\" fill-opacity=\"0.18\"/>"});
+        out.emit(
+            {"<path d=\"", frame.path(*ring, true), "\" fill=\"#404040\" fill-opacity=\"0.18\"/>"});
     for (const LatitudeLimit* limit : {&band.north, &band.south}) {
-        out.emit({"<path class=\"band-limit\" data-latitude=\"", std::to_string(limit->latitude),
-                  "\" d=\"", frame.path(limit->line, false),
-                  "\" fill=\"none\" stroke=\"#303030\" stroke-width=\"1\" stroke-dasharray=\"8,4\"/>"});
+        out.emit(
+            {"<path class=\"band-limit\" data-latitude=\"", std::to_string(limit->latitude),
+             "\" d=\"", frame.path(limit->line, false),
+             "\" fill=\"none\" stroke=\"#303030\" stroke-width=\"1\" stroke-dasharray=\"8,4\"/>"});
     }
     out.emit("</g>");
 }
 
-// The limits' labels stand at the map's left edge, where each parallel crosses it.
+// The limits' labels stand at the map's left edge, where each parallel crosses it, inside
+// the band: below the northern limit, above the southern.
 void paintBandLabels(const Scene& scene, const Frame& frame, LineSink& out) {
     for (const LatitudeLimit* limit : {&scene.band.north, &scene.band.south}) {
         const MapPoint* left = nullptr;
@@ -136,7 +176,8 @@ void paintBandLabels(const Scene& scene, const Frame& frame, LineSink& out) {
             }
         }
         if (!left) continue;
-        out.emit({"<text class=\"band-label\" x=\"4\" y=\"", number(frame.y(*left) - 3),
+        const double y = limit == &scene.band.north ? frame.y(*left) + 14 : frame.y(*left) - 4;
+        out.emit({"<text class=\"band-label\" x=\"4\" y=\"", number(y),
                   "\" font-size=\"12\" fill=\"#303030\">", limit->label, "</text>"});
     }
 }
@@ -145,10 +186,10 @@ void paintHome(const Scene& scene, const Frame& frame, LineSink& out) {
     if (!scene.home) return;
     const double x = frame.x(scene.home->position), y = frame.y(scene.home->position);
     out.emit({"<g class=\"home-club\"><circle cx=\"", number(x), "\" cy=\"", number(y),
-              "\" r=\"5\" fill=\"", rgb(kHomeClubColour), "\" stroke=\"white\" stroke-width=\"1.5\"/>",
-              "<text x=\"", number(x + 8), "\" y=\"", number(y + 4),
-              "\" font-size=\"12\" font-weight=\"bold\" fill=\"", rgb(kHomeClubColour), "\">",
-              text(scene.home->name), "</text></g>"});
+              "\" r=\"5\" fill=\"", rgb(kHomeClubColour),
+              "\" stroke=\"white\" stroke-width=\"1.5\"/>", "<text x=\"", number(x + 8), "\" y=\"",
+              number(y + 4), "\" font-size=\"12\" font-weight=\"bold\" fill=\"",
+              rgb(kHomeClubColour), "\">", text(scene.home->name), "</text></g>"});
 }
 
 void paintLegend(const Scene& scene, LineSink& out) {
@@ -157,8 +198,9 @@ void paintLegend(const Scene& scene, LineSink& out) {
     double y = kHeaderHeight + 8;
     for (const LegendEntry& entry : scene.legend) {
         const std::string colour = rgb(entry.colour);
-        out.emit({"<rect x=\"", number(left), "\" y=\"", number(y), "\" width=\"22\" height=\"12\" fill=\"",
-                  colour, "\" fill-opacity=\"0.25\" stroke=\"", colour, "\"", dashFor(entry.style), "/>"});
+        out.emit({"<rect x=\"", number(left), "\" y=\"", number(y),
+                  "\" width=\"22\" height=\"12\" fill=\"", colour,
+                  "\" fill-opacity=\"0.25\" stroke=\"", colour, "\"", dashFor(entry.style), "/>"});
         std::string label = text(entry.label);
         if (entry.count > 0) label += " (" + std::to_string(entry.count) + ")";
         out.emit({"<text x=\"", number(left + 30), "\" y=\"", number(y + 11),
@@ -172,7 +214,8 @@ void paintLegend(const Scene& scene, LineSink& out) {
 
 void paintSvg(const Scene& scene, LineSink& out) {
     const Frame frame(scene.extent, kMapWidth);
-    const double legendHeight = kHeaderHeight + 16 + kLegendRow * static_cast<double>(scene.legend.size());
+    const double legendHeight =
+        kHeaderHeight + 16 + kLegendRow * static_cast<double>(scene.legend.size());
     const std::string width = number(kMapWidth + kLegendWidth);
     const std::string height = number(std::max(kHeaderHeight + frame.height(), legendHeight));
     out.emit("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
@@ -190,7 +233,8 @@ void paintSvg(const Scene& scene, LineSink& out) {
     paintHome(scene, frame, out);
     paintBandLabels(scene, frame, out);
     out.emit("</svg>");
-    out.emit({"<rect width=\"", width, "\" height=\"", number(kHeaderHeight), "\" fill=\"white\"/>"});
+    out.emit(
+        {"<rect width=\"", width, "\" height=\"", number(kHeaderHeight), "\" fill=\"white\"/>"});
     out.emit({"<text class=\"count\" x=\"8\" y=\"21\" font-size=\"15\">", text(scene.countLine),
               "</text>"});
     paintLegend(scene, out);

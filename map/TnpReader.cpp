@@ -131,7 +131,8 @@ void TnpReader::readCircle(std::string_view line) {
     if (!centre)
         record_.fault(RecordFaultKind::BadCoordinates, lineNumber(),
                       "CIRCLE centre not well formed");
-    if (radius && centre) record_.addCircle(*centre, *radius * kMetresPerNauticalMile, lineNumber());
+    if (radius && centre)
+        record_.addCircle(*centre, *radius * kMetresPerNauticalMile, lineNumber());
 }
 
 void TnpReader::readArc(std::string_view body, Turn turn) {

@@ -153,9 +153,8 @@ void writeBoundary(OpenAirState& state, std::string_view text, LineSink& output)
 }
 
 bool isBoundary(std::string_view text) {
-    return beginsWith(text, tnp::kAnticlockwiseKeyword) ||
-           beginsWith(text, tnp::kCircleKeyword) || beginsWith(text, tnp::kClockwiseKeyword) ||
-           beginsWith(text, tnp::kPointKeyword);
+    return beginsWith(text, tnp::kAnticlockwiseKeyword) || beginsWith(text, tnp::kCircleKeyword) ||
+           beginsWith(text, tnp::kClockwiseKeyword) || beginsWith(text, tnp::kPointKeyword);
 }
 
 void convert(OpenAirState& state, std::string_view text, LineSink& output, Dialogs& dialogs) {

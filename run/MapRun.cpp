@@ -71,7 +71,8 @@ std::string openAirCode(const Airspace& airspace, Dialogs& silent) {
     return state.ClassMap[state.TypeRow][column];
 }
 
-AirspaceStyle styleOf(const Airspace& airspace, MasterGroup group, const SelectionOptions& options) {
+AirspaceStyle styleOf(const Airspace& airspace, MasterGroup group,
+                      const SelectionOptions& options) {
     switch (group) {
         case MasterGroup::WaveBox:
             return AirspaceStyle::WaveBox;
@@ -114,8 +115,9 @@ Scene BuildMapScene(const SelectionModel& chosen, const std::filesystem::path& w
         input.colours = reader.colours();
         input.read = reader.take();
     } else {
-        TnpReader reader({.origin = &master,
-                          .classify = [&silent](const Airspace& a) { return openAirCode(a, silent); }});
+        TnpReader reader({.origin = &master, .classify = [&silent](const Airspace& a) {
+                              return openAirCode(a, silent);
+                          }});
         RunFilterPass(model, master, reader);
         reader.finish();
         input.read = reader.take();

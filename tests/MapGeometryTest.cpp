@@ -64,7 +64,8 @@ TEST(MapGeometry, ArcsSweepTheirWayAndEndAtTheirToPoint) {
         // The bearings move one way only, and the arc passes the bearing it must.
         bool passed = false;
         for (std::size_t i = 1; i < outline.size(); ++i) {
-            double step = bearingDegrees(kCentre, outline[i]) - bearingDegrees(kCentre, outline[i - 1]);
+            double step =
+                bearingDegrees(kCentre, outline[i]) - bearingDegrees(kCentre, outline[i - 1]);
             if (step > 180) step -= 360;
             if (step < -180) step += 360;
             EXPECT_GT(c.turn == Turn::Clockwise ? step : -step, 0) << "vertex " << i;
@@ -84,17 +85,15 @@ TEST(MapGeometry, TnpFieldsReadOnlyWhenWellFormed) {
         bool latitude;
         std::optional<double> value;
     } cases[] = {
-        {"N513000", true, 51.5},
-        {"S000030", true, -30.0 / 3600},
-        {"W0010000", false, -1.0},
-        {"E0003036", false, 0.51},
-        {"n513000", true, std::nullopt},   // the hemisphere in capitals only
-        {"E513000", true, std::nullopt},   // a longitude letter on a latitude
-        {"N516000", true, std::nullopt},   // 60 minutes
-        {"N513060", true, std::nullopt},   // 60 seconds
-        {"N51300", true, std::nullopt},    // a digit short
-        {"N51 000", true, std::nullopt},   // a blank for a digit
-        {"W1810000", false, std::nullopt}, // beyond 180 degrees
+        {"N513000", true, 51.5},           {"S000030", true, -30.0 / 3600},
+        {"W0010000", false, -1.0},         {"E0003036", false, 0.51},
+        {"n513000", true, std::nullopt},    // the hemisphere in capitals only
+        {"E513000", true, std::nullopt},    // a longitude letter on a latitude
+        {"N516000", true, std::nullopt},    // 60 minutes
+        {"N513060", true, std::nullopt},    // 60 seconds
+        {"N51300", true, std::nullopt},     // a digit short
+        {"N51 000", true, std::nullopt},    // a blank for a digit
+        {"W1810000", false, std::nullopt},  // beyond 180 degrees
         {"", false, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -49,53 +49,80 @@ TEST(TnpReader, EachFaultIsReportedAtItsLineAndLeavesOnlyItsRecordOut) {
         {"no CLASS line before the record",
          {"TITLE=NO CLASS", "POINT=N510000 W0010000", "POINT=N510000 W0000000",
           "POINT=N520000 W0000000"},
-         RecordFaultKind::NoClass, 1, false},
+         RecordFaultKind::NoClass,
+         1,
+         false},
         {"a class letter outside A-G and X",
          {"CLASS=K", "TITLE=BAD CLASS", "POINT=N510000 W0010000", "POINT=N510000 W0000000",
           "POINT=N520000 W0000000"},
-         RecordFaultKind::BadClass, 1, true},
+         RecordFaultKind::BadClass,
+         1,
+         true},
         {"a class letter in lower case",
          {"CLASS=d", "TITLE=LOWER CLASS", "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"},
-         RecordFaultKind::BadClass, 1, true},
+         RecordFaultKind::BadClass,
+         1,
+         true},
         {"CIRCLE mixed with POINT lines",
          {"CLASS=D", "TITLE=MIXED", "POINT=N510000 W0010000",
           "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"},
-         RecordFaultKind::CircleWithPoints, 4, true},
+         RecordFaultKind::CircleWithPoints,
+         4,
+         true},
         {"an arc before any POINT",
          {"CLASS=D", "TITLE=ARC FIRST",
           "CLOCKWISE RADIUS=2.000 CENTRE=N513000 W0003000 TO=N513000 W0000000",
           "POINT=N510000 W0010000", "POINT=N510000 W0000000"},
-         RecordFaultKind::ArcBeforePoint, 3, true},
+         RecordFaultKind::ArcBeforePoint,
+         3,
+         true},
         {"a polygon of two points",
          {"CLASS=D", "TITLE=TWO POINTS", "POINT=N510000 W0010000", "POINT=N510000 W0000000",
           "POINT=N510000 W0010000"},
-         RecordFaultKind::TooFewPoints, 2, true},
-        {"a record without boundary lines", {"CLASS=D", "TITLE=EMPTY", "BASE=SFC"},
-         RecordFaultKind::TooFewPoints, 2, true},
+         RecordFaultKind::TooFewPoints,
+         2,
+         true},
+        {"a record without boundary lines",
+         {"CLASS=D", "TITLE=EMPTY", "BASE=SFC"},
+         RecordFaultKind::TooFewPoints,
+         2,
+         true},
         {"a POINT minute of 60",
          {"CLASS=D", "TITLE=BAD POINT", "POINT=N516000 W0010000", "POINT=N510000 W0000000",
           "POINT=N520000 W0000000", "POINT=N520000 W0010000"},
-         RecordFaultKind::BadCoordinates, 3, true},
+         RecordFaultKind::BadCoordinates,
+         3,
+         true},
         {"a POINT with its longitude one column off",
          {"CLASS=D", "TITLE=SHIFTED", "POINT=N510000  W0010000", "POINT=N510000 W0000000",
           "POINT=N520000 W0000000", "POINT=N520000 W0010000"},
-         RecordFaultKind::BadCoordinates, 3, true},
+         RecordFaultKind::BadCoordinates,
+         3,
+         true},
         {"a CIRCLE centre with a wrong hemisphere letter",
          {"CLASS=D", "TITLE=BAD CENTRE", "CIRCLE RADIUS=2.000 CENTRE=N520000 N0020000"},
-         RecordFaultKind::BadCoordinates, 3, true},
+         RecordFaultKind::BadCoordinates,
+         3,
+         true},
         {"an arc whose end is not well formed",
          {"CLASS=D", "TITLE=BAD END", "POINT=N513000 W0010000",
           "CLOCKWISE RADIUS=2.000 CENTRE=N513000 W0003000 TO=N51300X W0000000",
           "POINT=N520000 W0000000"},
-         RecordFaultKind::BadCoordinates, 4, true},
+         RecordFaultKind::BadCoordinates,
+         4,
+         true},
         {"a CIRCLE without a readable radius",
          {"CLASS=D", "TITLE=NO RADIUS", "CIRCLE RADIUS=      CENTRE=N520000 W0020000"},
-         RecordFaultKind::NoRadius, 3, true},
+         RecordFaultKind::NoRadius,
+         3,
+         true},
         {"an arc without a readable radius",
          {"CLASS=D", "TITLE=ARC NO RADIUS", "POINT=N513000 W0010000",
           "ANTI-CLOCKWISE RADIUS=2.0x0 CENTRE=N513000 W0003000 TO=N513000 W0000000",
           "POINT=N520000 W0000000"},
-         RecordFaultKind::NoRadius, 4, true},
+         RecordFaultKind::NoRadius,
+         4,
+         true},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,7 +133,8 @@ TEST(TnpReader, EachFaultIsReportedAtItsLineAndLeavesOnlyItsRecordOut) {
         EXPECT_EQ(read.faults[0].kind, c.kind);
         EXPECT_EQ(read.faults[0].line, c.line);
         EXPECT_FALSE(read.faults[0].text.empty());
-        EXPECT_EQ(read.faults[0].record, std::string(c.record[c.record[0].starts_with("TITLE") ? 0 : 1]).substr(6));
+        EXPECT_EQ(read.faults[0].record,
+                  std::string(c.record[c.record[0].starts_with("TITLE") ? 0 : 1]).substr(6));
         EXPECT_EQ(read.leftOut, c.leftOut ? 1u : 0u);
         ASSERT_EQ(read.airspaces.size(), c.leftOut ? 1u : 2u);
         EXPECT_EQ(read.airspaces.back().name, "GOOD");
@@ -115,11 +143,20 @@ TEST(TnpReader, EachFaultIsReportedAtItsLineAndLeavesOnlyItsRecordOut) {
 
 TEST(TnpReader, ClassBaseAndTopsCarryOverUntilSetAgain) {
     const ReadAirspaces read = readTnp({
-        "TYPE=CTA/CTR", "CLASS=D", "TITLE=FIRST", "BASE=SFC", "TOPS=2500ALT",
+        "TYPE=CTA/CTR",
+        "CLASS=D",
+        "TITLE=FIRST",
+        "BASE=SFC",
+        "TOPS=2500ALT",
         "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-        "TITLE=SECOND", "TOPS=FL065", "CIRCLE RADIUS=2.000 CENTRE=N520000 W0010000",
+        "TITLE=SECOND",
+        "TOPS=FL065",
+        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0010000",
         // A club's type and class come before its TITLE: they are the next record's.
-        "TYPE=GSEC", "CLASS=G", "TITLE=THIRD", "CIRCLE RADIUS=1.000 CENTRE=N520000 W0000000",
+        "TYPE=GSEC",
+        "CLASS=G",
+        "TITLE=THIRD",
+        "CIRCLE RADIUS=1.000 CENTRE=N520000 W0000000",
     });
     ASSERT_EQ(read.airspaces.size(), 3u);
     const Airspace& second = read.airspaces[1];
@@ -134,21 +171,11 @@ TEST(TnpReader, ClassBaseAndTopsCarryOverUntilSetAgain) {
 
 TEST(TnpReader, RecordsAfterIncludeNoAreLeftOutUnlessTheReaderJudgesEveryRecord) {
     const Lines lines = {
-        "CLASS=D",
-        "TITLE=KEPT",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-        "INCLUDE=NO",
-        "TITLE=SWITCHED OFF",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0010000",
-        "#INCLUDE=NO",
-        "TITLE=STILL OFF",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0010000",
-        "INCLUDE=YES",
-        "TITLE=BACK ON",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0000000",
-        "END",
-        "TITLE=AFTER END",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0000000",
+        "CLASS=D",     "TITLE=KEPT",         "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+        "INCLUDE=NO",  "TITLE=SWITCHED OFF", "CIRCLE RADIUS=2.000 CENTRE=N520000 W0010000",
+        "#INCLUDE=NO", "TITLE=STILL OFF",    "CIRCLE RADIUS=2.000 CENTRE=N520000 W0010000",
+        "INCLUDE=YES", "TITLE=BACK ON",      "CIRCLE RADIUS=2.000 CENTRE=N520000 W0000000",
+        "END",         "TITLE=AFTER END",    "CIRCLE RADIUS=2.000 CENTRE=N520000 W0000000",
     };
     auto names = [](const ReadAirspaces& read) {
         std::string joined;
@@ -218,8 +245,8 @@ void expectWorkedExample(const ReadAirspaces& read) {
 }
 
 TEST(MapReaders, TheConvertersWorkedExampleDrawsItsTwoAirspaces) {
-    const std::vector<std::string> input =
-        testing::splitCrlf(testing::readBytes(testing::fixturePath("openair-worked-example/input.txt")));
+    const std::vector<std::string> input = testing::splitCrlf(
+        testing::readBytes(testing::fixturePath("openair-worked-example/input.txt")));
     ASSERT_EQ(input.size(), 9u);
     {
         SCOPED_TRACE("as TNP");
@@ -242,10 +269,10 @@ TEST(MapReaders, TheConvertersWorkedExampleDrawsItsTwoAirspaces) {
 
 TEST(OpenAirReader, ColourBlockGivesColoursAndNoAirspace) {
     OpenAirReader reader;
-    for (const char* line : {"*", "AC D", "*CLASS D. Blue line, transparent.", "SP 0,2,0,0,255",
-                             "SB -1,-1,-1", "AC W", "SP 0,2,256,256,256", "*", "AC D",
-                             "AN AREA", "AL SFC", "AH FL065", "V X=52:00:00 N 002:00:00 W",
-                             "DC 2.000", "AC Q", "AN BROKEN", "DC 2.000"})
+    for (const char* line :
+         {"*", "AC D", "*CLASS D. Blue line, transparent.", "SP 0,2,0,0,255", "SB -1,-1,-1", "AC W",
+          "SP 0,2,256,256,256", "*", "AC D", "AN AREA", "AL SFC", "AH FL065",
+          "V X=52:00:00 N 002:00:00 W", "DC 2.000", "AC Q", "AN BROKEN", "DC 2.000"})
         reader.emit(line);
     reader.finish();
     ASSERT_EQ(reader.result().airspaces.size(), 1u);

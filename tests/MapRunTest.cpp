@@ -103,9 +103,10 @@ TEST(MapRun, OptionsChangeWhatTheMapHoldsAsTheyChangeTheOutput) {
     // A list state is taken as OK takes it, without OK: the first LoA's sectors.
     model.loaList.setChecked(0, true);
     scene = BuildMapScene(model, sample.folder.path());
-    EXPECT_EQ(std::count_if(scene.airspaces.begin(), scene.airspaces.end(),
-                            [](const MapAirspace& a) { return a.style == AirspaceStyle::LoASector; }),
-              3);
+    EXPECT_EQ(
+        std::count_if(scene.airspaces.begin(), scene.airspaces.end(),
+                      [](const MapAirspace& a) { return a.style == AirspaceStyle::LoASector; }),
+        3);
 }
 
 TEST(MapRun, ColoursComeFromTheColourFileOnlyForOpenAirWithColour) {
@@ -169,9 +170,9 @@ TEST(CliMap, WritesThePictureAndTheCountLineAndNothingElse) {
 
 TEST(CliMap, AMissingMasterFileFailsWithoutAPicture) {
     ScratchFolder empty;
-    CliResult result = runCli("-C '" + empty.path().string() + "' --map '" +
-                                  (empty / "map.svg").string() + "'",
-                              empty.path());
+    CliResult result =
+        runCli("-C '" + empty.path().string() + "' --map '" + (empty / "map.svg").string() + "'",
+               empty.path());
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err, "");
     EXPECT_FALSE(std::filesystem::exists(empty / "map.svg"));

@@ -1,5 +1,6 @@
 // kestrove-screenshots DIR: starts the program over the working directory as a user would,
-// accepting the disclaimer, and saves the welcome dialog and each tab as PNG files in DIR.
+// accepting the disclaimer, and saves the welcome dialog, each tab and the map window as PNG
+// files in DIR.
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -9,6 +10,8 @@
 #include "base/Dialogs.h"
 #include "ui/AnsiText.h"
 #include "ui/KestroveTopForm.h"
+#include "ui/MapFollower.h"
+#include "ui/MapWindow.h"
 #include "ui/PageControl.h"
 #include "ui/Welcome.h"
 #include "ui/WindowPlacement.h"
@@ -83,5 +86,12 @@ int main(int argc, char** argv) {
         QString name = QString("tab-%1-%2.png").arg(i + 1).arg(slug(tabs->caption(i)));
         saved = save(options, folder, name) && saved;
     }
+
+    options.map().open();
+    kestrove::TMapForm* map = options.map().window();
+    map->resize(640, 760);
+    if (!QTest::qWaitFor([&] { return !map->busy(); }, 10000)) return 1;
+    QApplication::processEvents();
+    saved = save(*map, folder, "map.png") && saved;
     return saved ? 0 : 1;
 }
