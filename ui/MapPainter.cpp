@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <map>
 
 #include "ui/AnsiText.h"
 
@@ -72,10 +73,19 @@ ScenePaths pathsOf(const Scene& scene) {
     paths.northLimit = pathThrough(scene.band.north.line, false);
     paths.southLimit = pathThrough(scene.band.south.line, false);
     paths.airspaces.reserve(scene.airspaces.size());
+    std::map<QRgb, QPainterPath> fills;
     for (const MapAirspace& airspace : scene.airspaces) {
         paths.airspaces.push_back(pathThrough(airspace.outline, true));
         const MapBox& b = airspace.bounds;
         paths.bounds.emplace_back(QPointF(b.left, b.bottom), QPointF(b.right, b.top));
+        QPainterPath& fill = fills[colourOf(airspace.colour).rgb()];
+        fill.setFillRule(Qt::WindingFill);
+        fill.addPath(paths.airspaces.back());
+    }
+    for (auto& [rgb, path] : fills) {
+        QColor colour = QColor::fromRgb(rgb);
+        colour.setAlpha(kFillAlpha);
+        paths.fills.emplace_back(colour, std::move(path));
     }
     return paths;
 }
@@ -103,12 +113,15 @@ void paintScene(QPainter& painter, const Scene& scene, const ScenePaths& paths,
     painter.drawPath(paths.northLimit);
     painter.drawPath(paths.southLimit);
 
+    painter.setPen(Qt::NoPen);
+    for (const auto& [colour, fill] : paths.fills) {
+        painter.setBrush(colour);
+        painter.drawPath(fill);
+    }
+    painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < paths.airspaces.size(); ++i) {
         if (!paths.bounds[i].intersects(visible) && paths.bounds[i].isValid()) continue;
         const MapAirspace& airspace = scene.airspaces[i];
-        QColor fill = colourOf(airspace.colour);
-        fill.setAlpha(static_cast<int>(i) == highlighted ? kHighlightAlpha : kFillAlpha);
-        painter.setBrush(fill);
         const qreal width = airspace.style == AirspaceStyle::HomeClub ? 2.0 : 1.0;
         painter.setPen(cosmeticPen(colourOf(airspace.colour),
                                    static_cast<int>(i) == highlighted ? width + 1.5 : width,

@@ -19,6 +19,9 @@ struct ScenePaths {
     QPainterPath northLimit, southLimit;
     std::vector<QPainterPath> airspaces;  // one per airspace of the scene, in its order
     std::vector<QRectF> bounds;
+    // The fills, one path for all airspaces of a colour: many airspaces fill as fast as a
+    // few, and overlaps of one colour do not darken.
+    std::vector<std::pair<QColor, QPainterPath>> fills;
 };
 
 ScenePaths pathsOf(const Scene& scene);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -19,6 +20,26 @@ constexpr double kWheelNotch = 120.0;
 constexpr double kArrowStep = 0.1;       // of the view's size
 constexpr double kLargestScale = 20000;  // metres per pixel: the whole of Europe
 constexpr double kSmallestScale = 5;
+// A map that draws slower than this, or has more airspaces than that, is drawn away from
+// the window's thread.
+constexpr double kSlowDraw = 40;
+constexpr std::size_t kManyAirspaces = 2000;
+
+// The scene through look's view into a picture of its size; any thread.
+QImage draw(const Scene& scene, const ScenePaths& paths, const QTransform& toWidget, QSize size,
+            qreal ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paintScene(painter, scene, paths, toWidget, size, -1);
+    return image;
+}
+
+QTransform widgetTransform(QPointF centre, double metresPerPixel, QSize size) {
+    const double s = 1.0 / metresPerPixel;
+    return QTransform(s, 0, 0, -s, size.width() / 2.0 - centre.x() * s,
+                      size.height() / 2.0 + centre.y() * s);
+}
 
 }  // namespace
 
@@ -34,11 +55,18 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&drawing_, &QFutureWatcher<Drawn>::finished, this, &MapView::drawingDone);
 }
 
-void MapView::setScene(std::shared_ptr<const Scene> scene) {
+MapView::~MapView() {
+    drawing_.waitForFinished();
+}
+
+void MapView::setScene(std::shared_ptr<const Scene> scene,
+                       std::shared_ptr<const ScenePaths> paths) {
     scene_ = std::move(scene);
-    paths_ = scene_ ? pathsOf(*scene_) : ScenePaths{};
+    if (!paths && scene_) paths = std::make_shared<const ScenePaths>(pathsOf(*scene_));
+    paths_ = std::move(paths);
     highlighted_ = -1;
     if (!fitted_ && scene_) {
         fit();
@@ -71,14 +99,15 @@ void MapView::panBy(QPointF pixels) {
     viewChanged();
 }
 
+MapView::Look MapView::look() const {
+    return {centre_, metresPerPixel_, size(), devicePixelRatioF(), scene_.get()};
+}
+
 QTransform MapView::toWidget() const {
-    const double s = 1.0 / metresPerPixel_;
-    return QTransform(s, 0, 0, -s, width() / 2.0 - centre_.x() * s,
-                      height() / 2.0 + centre_.y() * s);
+    return widgetTransform(centre_, metresPerPixel_, size());
 }
 
 void MapView::viewChanged() {
-    renderedStale_ = true;
     update();
 }
 
@@ -87,12 +116,12 @@ int MapView::airspaceAt(QPointF position) const {
     const QPointF at = toWidget().inverted().map(position);
     int best = -1;
     double smallest = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < paths_.airspaces.size(); ++i) {
-        const QRectF& b = paths_.bounds[i];
+    for (std::size_t i = 0; i < paths_->airspaces.size(); ++i) {
+        const QRectF& b = paths_->bounds[i];
         if (at.x() < b.left() || at.x() > b.right() || at.y() < b.top() || at.y() > b.bottom())
             continue;
         const double area = b.width() * b.height();
-        if (area < smallest && paths_.airspaces[i].contains(at)) {
+        if (area < smallest && paths_->airspaces[i].contains(at)) {
             smallest = area;
             best = static_cast<int>(i);
         }
@@ -109,31 +138,52 @@ void MapView::hover(QPointF position) {
     update();
 }
 
-void MapView::renderMap() {
-    QElapsedTimer timer;
-    timer.start();
-    const qreal ratio = devicePixelRatioF();
-    if (rendered_.size() != size() * ratio) {
-        rendered_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        rendered_.setDevicePixelRatio(ratio);
+void MapView::startDrawing() {
+    const Look wanted = look();
+    std::shared_ptr<const Scene> scene = scene_;
+    std::shared_ptr<const ScenePaths> paths = paths_;
+    auto job = [wanted, scene, paths]() -> Drawn {
+        QElapsedTimer timer;
+        timer.start();
+        QImage image(wanted.size * wanted.ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(wanted.ratio);
+        if (scene) {
+            image = draw(*scene, *paths,
+                         widgetTransform(wanted.centre, wanted.metresPerPixel, wanted.size),
+                         wanted.size, wanted.ratio);
+        } else {
+            image.fill(Qt::lightGray);
+        }
+        return {std::move(image), wanted, static_cast<double>(timer.nsecsElapsed()) / 1e6};
+    };
+    if (lastDraw_ <= kSlowDraw && (!scene || scene->airspaces.size() <= kManyAirspaces)) {
+        drawn_ = job();
+        lastDraw_ = drawn_.milliseconds;
+        return;
     }
-    QPainter painter(&rendered_);
-    if (scene_) {
-        paintScene(painter, *scene_, paths_, toWidget(), size(), -1);
-    } else {
-        painter.fillRect(rect(), palette().window());
-    }
-    renderedStale_ = false;
-    lastDraw_ = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    drawing_.setFuture(QtConcurrent::run(job));
+}
+
+void MapView::drawingDone() {
+    drawn_ = drawing_.result();
+    lastDraw_ = drawn_.milliseconds;
+    update();
 }
 
 void MapView::paintEvent(QPaintEvent*) {
-    if (renderedStale_ && !dragging_) renderMap();
+    if (drawn_.look != look() && !drawing_.isRunning()) startDrawing();
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0xdf, 0xea, 0xf2));
-    painter.drawImage(dragOffset_, rendered_);
+    if (drawn_.look.metresPerPixel > 0) {
+        // The picture drawn last, from where it was drawn to where the view now looks.
+        const Look& then = drawn_.look;
+        painter.setTransform(
+            widgetTransform(then.centre, then.metresPerPixel, then.size).inverted() * toWidget());
+        painter.drawImage(QPointF(0, 0), drawn_.image);
+        painter.resetTransform();
+    }
     if (!scene_) return;
-    if (highlighted_ >= 0 && !dragging_) {
+    if (highlighted_ >= 0) {
         const MapAirspace& shape = scene_->airspaces[static_cast<std::size_t>(highlighted_)];
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setTransform(toWidget());
@@ -143,7 +193,7 @@ void MapView::paintEvent(QPaintEvent*) {
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.setBrush(fill);
-        painter.drawPath(paths_.airspaces[static_cast<std::size_t>(highlighted_)]);
+        painter.drawPath(paths_->airspaces[static_cast<std::size_t>(highlighted_)]);
         painter.resetTransform();
     }
     paintLegend(painter, *scene_, size());
@@ -166,11 +216,10 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     setCursor(Qt::ClosedHandCursor);
 }
 
-// While dragging the map drawn last moves along; it is drawn anew where the drag ends.
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_) {
-        dragOffset_ = event->position() - dragFrom_;
-        update();
+        panBy(event->position() - dragFrom_);
+        dragFrom_ = event->position();
         return;
     }
     hover(event->position());
@@ -180,9 +229,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging_ || event->button() != Qt::LeftButton) return;
     dragging_ = false;
     unsetCursor();
-    const QPointF moved = event->position() - dragFrom_;
-    dragOffset_ = QPointF();
-    panBy(moved);
+    panBy(event->position() - dragFrom_);
     hover(event->position());
 }
 

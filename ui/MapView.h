@@ -3,6 +3,7 @@
 // under the pointer is highlighted and told.
 #pragma once
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -17,9 +18,12 @@ class MapView : public QWidget {
     Q_OBJECT
   public:
     explicit MapView(QWidget* parent = nullptr);
+    ~MapView() override;
 
-    // A new picture; the view keeps where it looks unless it has never been fitted.
-    void setScene(std::shared_ptr<const Scene> scene);
+    // A new picture; the view keeps where it looks unless it has never been fitted. The
+    // paths are made here when they are not given.
+    void setScene(std::shared_ptr<const Scene> scene,
+                  std::shared_ptr<const ScenePaths> paths = nullptr);
     const Scene* scene() const { return scene_.get(); }
 
     void fit();
@@ -34,6 +38,8 @@ class MapView : public QWidget {
     int highlighted() const { return highlighted_; }
     // How long the last full draw of the map took, in milliseconds.
     double lastDrawMilliseconds() const { return lastDraw_; }
+    // True while a picture is being drawn away from the window's thread.
+    bool drawing() const { return drawing_.isRunning(); }
 
   signals:
     // What the pointer is over, as text; empty when nothing.
@@ -50,23 +56,41 @@ class MapView : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Where the view looks: what a drawn picture of the map depends on.
+    struct Look {
+        QPointF centre;
+        double metresPerPixel = 0;
+        QSize size;
+        qreal ratio = 1;
+        const Scene* scene = nullptr;
+        bool operator==(const Look&) const = default;
+    };
+    struct Drawn {
+        QImage image;
+        Look look;
+        double milliseconds = 0;
+    };
+
+    Look look() const;
     QTransform toWidget() const;
     void viewChanged();
     void hover(QPointF position);
-    void renderMap();
+    void startDrawing();
+    void drawingDone();
 
     std::shared_ptr<const Scene> scene_;
-    ScenePaths paths_;
+    std::shared_ptr<const ScenePaths> paths_;
     bool fitted_ = false;
     QPointF centre_;
     double metresPerPixel_ = 1000;
     int highlighted_ = -1;
     bool dragging_ = false;
     QPointF dragFrom_;
-    QPointF dragOffset_;
-    // The map as last drawn, so that hovering and dragging draw no path again.
-    QImage rendered_;
-    bool renderedStale_ = true;
+    // The map as last drawn, so that hovering draws no path again. A map that takes long to
+    // draw is drawn away from the window's thread; until it is ready the last picture stands
+    // in, moved and scaled to where the view now looks.
+    Drawn drawn_;
+    QFutureWatcher<Drawn> drawing_;
     double lastDraw_ = 0;
 };
 

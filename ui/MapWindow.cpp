@@ -78,9 +78,11 @@ void TMapForm::startBuild() {
     std::filesystem::path folder = workingDir_;
     watcher_.setFuture(QtConcurrent::run([choices = std::move(choices), folder]() -> Result {
         try {
-            return {std::make_shared<const Scene>(BuildMapScene(choices, folder)), {}};
+            auto scene = std::make_shared<const Scene>(BuildMapScene(choices, folder));
+            auto paths = std::make_shared<const ScenePaths>(pathsOf(*scene));
+            return {std::move(scene), std::move(paths), {}};
         } catch (const KestroveError& error) {
-            return {nullptr, errorText(error).toStdString()};
+            return {nullptr, nullptr, errorText(error).toStdString()};
         }
     }));
 }
@@ -93,7 +95,7 @@ void TMapForm::buildDone() {
     }
     if (result.scene) {
         count_->setText(fromAnsi(result.scene->countLine));
-        view_->setScene(result.scene);
+        view_->setScene(result.scene, result.paths);
     } else {
         count_->setText(QString::fromStdString(result.error));
         view_->setScene(nullptr);

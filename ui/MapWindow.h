@@ -12,6 +12,7 @@
 
 #include "map/Scene.h"
 #include "model/SelectionModel.h"
+#include "ui/MapPainter.h"
 
 class QLabel;
 class QPushButton;
@@ -49,6 +50,7 @@ class TMapForm : public QWidget {
   private:
     struct Result {
         std::shared_ptr<const Scene> scene;
+        std::shared_ptr<const ScenePaths> paths;
         std::string error;
     };
     void startBuild();
