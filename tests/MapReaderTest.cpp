@@ -9,6 +9,7 @@
 #include "PassSupport.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
+#include "base/TextFile.h"
 #include "map/OpenAirReader.h"
 #include "map/TnpReader.h"
 #include "openair/OpenAirState.h"
@@ -217,6 +218,19 @@ TEST(TnpReader, FaultsNameTheLinesOfTheMasterFileThePassReads) {
     EXPECT_EQ(read.airspaces[0].line, 9u);
     EXPECT_EQ(read.airspaces[0].type, "GSEC");
     EXPECT_EQ(read.airspaces[0].className, "G");
+}
+
+// Every record of the bundled sample, switched on or not, reads without a fault.
+TEST(TnpReader, EveryRecordOfTheSampleIsWellFormed) {
+    TextReader master(std::filesystem::path(KESTROVE_DATA) / "KestroveDataSource.sua");
+    std::string header;
+    master.readLine(header);
+    TnpReader reader({.obeyIncludeLines = false, .origin = &master, .classify = {}});
+    RunFilterPass(SelectionModel{}, master, reader);
+    reader.finish();
+    for (const RecordFault& fault : reader.result().faults)
+        ADD_FAILURE() << "line " << fault.line << ": " << fault.text << " (" << fault.record << ")";
+    EXPECT_EQ(reader.result().airspaces.size(), 82u);  // every TITLE line
 }
 
 // The two airspaces of the converter's worked example, as TNP and as the OpenAir it becomes.

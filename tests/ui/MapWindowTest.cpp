@@ -309,5 +309,38 @@ TEST_F(MapWindowTest, TheSvgOfTheSampleIsWellFormedAndMarked) {
     EXPECT_GT(std::filesystem::file_size(out / "map.png"), 10000u);
 }
 
+// A map of many airspaces is drawn away from the window's thread, and then shows them.
+TEST(MapViewDrawing, ALargeMapIsDrawnAwayFromTheWindowsThread) {
+    auto scene = std::make_shared<Scene>();
+    for (int i = 0; i < 12000; ++i) {
+        MapAirspace square;
+        const double x = (i % 120) * 2000.0, y = (i / 120) * 2000.0;
+        square.outline = {{x, y}, {x + 1500, y}, {x + 1500, y + 1500}, {x, y + 1500}};
+        square.colour = Colour{0, 0, 255};
+        for (MapPoint p : square.outline) square.bounds.add(p);
+        scene->extent.add(square.bounds);
+        scene->airspaces.push_back(std::move(square));
+    }
+    MapView view;
+    view.resize(400, 400);
+    view.setScene(scene);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.drawing(); }, 10000));
+    // A new look is drawn away from the window's thread: the paint returns before it is done.
+    view.zoomBy(1.0001, QPointF(200, 200));
+    view.repaint();
+    EXPECT_TRUE(view.drawing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.drawing(); }, 10000));
+    QApplication::processEvents();
+    const QImage shown = view.grab().toImage();
+    // The fitted squares fill most of the view in their blue tint.
+    int blue = 0;
+    for (int x = 0; x < shown.width(); x += 10)
+        for (int y = 0; y < shown.height(); y += 10)
+            if (QColor(shown.pixel(x, y)).blue() > QColor(shown.pixel(x, y)).red() + 20) ++blue;
+    EXPECT_GT(blue, 400);
+}
+
 }  // namespace
 }  // namespace kestrove::testing
