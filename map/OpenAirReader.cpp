@@ -4,21 +4,12 @@
 
 #include "base/TextUtil.h"
 #include "map/Coordinates.h"
+#include "model/OpenAirRecords.h"
 
 namespace kestrove {
 namespace {
 
-constexpr std::string_view kClassRecord = "AC ";
-constexpr std::string_view kNameRecord = "AN ";
-constexpr std::string_view kBaseRecord = "AL ";
-constexpr std::string_view kTopsRecord = "AH ";
-constexpr std::string_view kPointRecord = "DP ";
-constexpr std::string_view kCentreRecord = "V X=";
-constexpr std::string_view kDirectionRecord = "V D=";
-constexpr std::string_view kArcRecord = "DB ";
-constexpr std::string_view kRadiusRecord = "DC ";
-constexpr std::string_view kPenRecord = "SP ";
-constexpr char kCommentMark = '*';
+using namespace openair;
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -132,11 +123,11 @@ void OpenAirReader::readCentre(std::string_view text) {
 }
 
 void OpenAirReader::readArc(std::string_view text) {
-    const std::size_t comma = text.find(',');
+    const std::size_t comma = text.find(kArcPointSeparator);
     std::optional<LatLon> start, end;
     if (comma != std::string_view::npos) {
         start = openAirPosition(text.substr(0, comma));
-        end = openAirPosition(text.substr(comma + 1));
+        end = openAirPosition(text.substr(comma + kArcPointSeparator.size()));
     }
     if (!start || !end) {
         record_.fault(RecordFaultKind::BadCoordinates, lineNumber(),

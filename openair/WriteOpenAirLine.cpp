@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/TextUtil.h"
+#include "model/OpenAirRecords.h"
 #include "model/TnpGeometry.h"
 #include "openair/OpenAirTables.h"
 
@@ -17,23 +18,14 @@ constexpr std::string_view kBaseKeyword = "BASE";
 constexpr std::string_view kTopsKeyword = "TOPS";
 constexpr std::string_view kTitleKeyword = "TITLE";
 
-constexpr std::string_view kClassRecord = "AC ";
-constexpr std::string_view kNameRecord = "AN ";
-constexpr std::string_view kBaseRecord = "AL ";
-constexpr std::string_view kTopsRecord = "AH ";
-constexpr std::string_view kPointRecord = "DP ";
-constexpr std::string_view kCentreRecord = "V X=";
-constexpr std::string_view kClockwiseRecord = "V D=+";
-constexpr std::string_view kAnticlockwiseRecord = "V D=-";
-constexpr std::string_view kArcRecord = "DB ";
-constexpr std::string_view kRadiusRecord = "DC ";
-constexpr std::string_view kArcPointSeparator = ", ";
+using namespace openair;
+
 constexpr std::string_view kFieldSeparator = ":";
 constexpr std::string_view kHemisphereSeparator = " ";
 constexpr std::string_view kLatitudeLongitudeSeparator = " ";
 
 constexpr char kTnpCommentMark = '#';
-constexpr char kOpenAirCommentMark = '*';
+constexpr char kOpenAirCommentMark = openair::kCommentMark;
 
 // The pieces of one OpenAir line, handed to the sink at once; the longest line, an arc's DB
 // line, has 32.
