@@ -10,13 +10,15 @@ namespace {
 constexpr int kMinutesPerDegree = 60;
 constexpr int kLargestLatitude = 90;
 constexpr int kLargestLongitude = 180;
+// Degrees have at most three digits, minutes and seconds two.
+constexpr std::size_t kMostDigits = 3;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 std::optional<int> digits(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+    if (text.empty() || text.size() > kMostDigits) return std::nullopt;
     int value = 0;
     for (char c : text) {
         if (!isDigit(c)) return std::nullopt;

@@ -65,13 +65,16 @@ std::optional<Airspace> RecordBuilder::finish(std::vector<RecordFault>& faults) 
     open_ = false;
     if (!circle_ && outline_.size() > 1 && samePoint(outline_.front(), outline_.back()))
         outline_.pop_back();
+    auto leavesOut = [this] {
+        return std::any_of(faults_.begin(), faults_.end(),
+                           [](const RecordFault& f) { return leavesRecordOut(f.kind); });
+    };
     // A record whose boundary lines could not all be read has its fault already.
-    if (!circle_ && outline_.size() < 3 && faults_.empty()) {
+    if (!circle_ && outline_.size() < 3 && !leavesOut()) {
         fault(RecordFaultKind::TooFewPoints, airspace_.line,
               outline_.empty() ? "no boundary lines" : "polygon of fewer than three points");
     }
-    const bool leftOut = std::any_of(faults_.begin(), faults_.end(),
-                                     [](const RecordFault& f) { return leavesRecordOut(f.kind); });
+    const bool leftOut = leavesOut();
     faults.insert(faults.end(), faults_.begin(), faults_.end());
     if (leftOut) return std::nullopt;
     airspace_.outline = std::move(outline_);

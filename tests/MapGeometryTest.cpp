@@ -114,6 +114,7 @@ TEST(MapGeometry, OpenAirPositionsAndRadii) {
     EXPECT_FALSE(openAirPosition("51:30:00 N"));
     EXPECT_FALSE(openAirPosition("51:61:00 N 001:00:00 W"));
     EXPECT_FALSE(openAirPosition("51:30:00 X 001:00:00 W"));
+    EXPECT_FALSE(openAirPosition("2222222222:30:00 N 001:00:00 W"));
     EXPECT_EQ(radiusNauticalMiles("2.500"), 2.5);
     EXPECT_EQ(radiusNauticalMiles(" 10.00 "), 10.0);
     EXPECT_FALSE(radiusNauticalMiles(""));

@@ -142,6 +142,17 @@ TEST(TnpReader, EachFaultIsReportedAtItsLineAndLeavesOnlyItsRecordOut) {
     }
 }
 
+// A fault that keeps the record in the picture does not hide one that leaves it out.
+TEST(TnpReader, ARecordWithoutClassAndWithTwoPointsIsStillLeftOut) {
+    const ReadAirspaces read =
+        readTnp({"TITLE=TWO POINTS", "POINT=N510000 W0010000", "POINT=N510000 W0000000"});
+    ASSERT_EQ(read.faults.size(), 2u);
+    EXPECT_EQ(read.faults[0].kind, RecordFaultKind::NoClass);
+    EXPECT_EQ(read.faults[1].kind, RecordFaultKind::TooFewPoints);
+    EXPECT_EQ(read.leftOut, 1u);
+    EXPECT_TRUE(read.airspaces.empty());
+}
+
 TEST(TnpReader, ClassBaseAndTopsCarryOverUntilSetAgain) {
     const ReadAirspaces read = readTnp({
         "TYPE=CTA/CTR",
