@@ -27,4 +27,16 @@ class Dialogs {
     virtual void showError(const KestroveError& error) = 0;
 };
 
+// Shows nothing, answers No and cancels the save dialog: for work that runs the program's
+// readers without a run the user started, such as a check of the files.
+class SilentDialogs : public Dialogs {
+  public:
+    void showMessage(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return false; }
+    std::optional<std::filesystem::path> chooseSaveFile(const std::string&) override {
+        return std::nullopt;
+    }
+    void showError(const KestroveError&) override {}
+};
+
 }  // namespace kestrove

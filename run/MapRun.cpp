@@ -21,17 +21,6 @@ namespace {
 constexpr std::string_view kTypeLinePrefix = "TYPE=";
 constexpr std::string_view kClassLinePrefix = "CLASS=";
 
-// The map asks nobody anything: messages are dropped, a question is answered No.
-class SilentDialogs : public Dialogs {
-  public:
-    void showMessage(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    std::optional<std::filesystem::path> chooseSaveFile(const std::string&) override {
-        return std::nullopt;
-    }
-    void showError(const KestroveError&) override {}
-};
-
 bool isFile(const std::filesystem::path& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);
@@ -95,6 +84,7 @@ Scene BuildMapScene(const SelectionModel& chosen, const std::filesystem::path& w
     takeListStates(model);
     takeHomeClub(model);
     const OutputFormatEntry& format = outputFormatEntry(model.options.OutputFormat);
+    // The map asks nobody anything: messages are dropped, a question is answered No.
     SilentDialogs silent;
 
     TextReader file(workingDir / kMasterFileName);
