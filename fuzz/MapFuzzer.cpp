@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 1: {
-            TnpReader reader({.obeyIncludeLines = false, .origin = nullptr, .classify = {}});
+            TnpReader reader({.obeyIncludeLines = false, .origin = nullptr});
             scene.read = readLines(reader, input);
             break;
         }

@@ -138,7 +138,7 @@ void paintAirspaces(const Scene& scene, const Frame& frame, LineSink& out) {
                   "><title>",
                   text(a.name),
                   " (",
-                  text(a.code),
+                  text(classLabel(a.code)),
                   ") ",
                   text(a.base),
                   " - ",

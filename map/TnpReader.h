@@ -28,7 +28,7 @@ class TnpReader : public LineSink {
         const LineSource* origin = nullptr;
         // Gives each airspace its code from its type and class letter; the class letter when
         // none is given.
-        std::function<std::string(const Airspace&)> classify;
+        std::function<std::string(const Airspace&)> classify = {};
     };
 
     TnpReader() : TnpReader(Options{}) {}

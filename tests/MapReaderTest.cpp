@@ -195,7 +195,7 @@ TEST(TnpReader, RecordsAfterIncludeNoAreLeftOutUnlessTheReaderJudgesEveryRecord)
         return joined;
     };
     EXPECT_EQ(names(readTnp(lines)), "KEPT;BACK ON;");
-    EXPECT_EQ(names(readTnp(lines, {.obeyIncludeLines = false, .origin = {}, .classify = {}})),
+    EXPECT_EQ(names(readTnp(lines, {.obeyIncludeLines = false})),
               "KEPT;SWITCHED OFF;STILL OFF;BACK ON;");
 }
 
@@ -218,7 +218,7 @@ TEST(TnpReader, FaultsNameTheLinesOfTheMasterFileThePassReads) {
     MemoryLineSource source(testing::crlf(master), "master.sua");
     std::string header;
     source.readLine(header);
-    TnpReader reader({.obeyIncludeLines = false, .origin = &source, .classify = {}});
+    TnpReader reader({.obeyIncludeLines = false, .origin = &source});
     RunFilterPass(SelectionModel{}, source, reader);
     reader.finish();
     const ReadAirspaces& read = reader.result();
@@ -236,7 +236,7 @@ TEST(TnpReader, EveryRecordOfTheSampleIsWellFormed) {
     TextReader master(std::filesystem::path(KESTROVE_DATA) / "KestroveDataSource.sua");
     std::string header;
     master.readLine(header);
-    TnpReader reader({.obeyIncludeLines = false, .origin = &master, .classify = {}});
+    TnpReader reader({.obeyIncludeLines = false, .origin = &master});
     RunFilterPass(SelectionModel{}, master, reader);
     reader.finish();
     for (const RecordFault& fault : reader.result().faults)

@@ -45,8 +45,8 @@ QTransform widgetTransform(QPointF centre, double metresPerPixel, QSize size) {
 
 QString describe(const MapAirspace& shape) {
     const Airspace& a = shape.airspace;
-    return fromAnsi(a.name) + ": class " + fromAnsi(a.code.empty() ? "none" : a.code) + ", " +
-           fromAnsi(a.base) + " to " + fromAnsi(a.top);
+    return fromAnsi(a.name) + ": " + fromAnsi(classLabel(a.code)) + ", " + fromAnsi(a.base) +
+           " to " + fromAnsi(a.top);
 }
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {

@@ -94,7 +94,7 @@ class MapView : public QWidget {
     double lastDraw_ = 0;
 };
 
-// "NAME: class D, SFC to 2500ALT"
+// "NAME: Class D, SFC to 2500ALT"
 QString describe(const MapAirspace& airspace);
 
 }  // namespace kestrove

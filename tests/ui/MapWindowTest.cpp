@@ -158,7 +158,10 @@ TEST_F(MapWindowTest, WheelDragKeysAndHover) {
     TMapForm* map = openMap(w);
     ASSERT_NE(map, nullptr);
     MapView* view = map->view();
+    // The window has its size once it is on the screen; the view is fitted to that size.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
     QApplication::processEvents();
+    view->fit();
     const double fitted = view->metresPerPixel();
 
     // The wheel zooms about the pointer: the map point under it stays where it is.
@@ -215,7 +218,7 @@ TEST_F(MapWindowTest, WheelDragKeysAndHover) {
     QApplication::processEvents();
     EXPECT_EQ(view->highlighted(), static_cast<int>(target));
     EXPECT_EQ(map->findChild<QLabel*>("MapStatus")->text().toStdString(),
-              "ABERLOCH CTR: class D, SFC to 3000ALT");
+              "ABERLOCH CTR: Class D, SFC to 3000ALT");
 }
 
 TEST(MapWindowPlace, BesideTheOptionsWindowOnTheSideWithRoom) {
