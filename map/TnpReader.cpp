@@ -14,7 +14,6 @@ constexpr std::string_view kTypeKeyword = "TYPE=";
 constexpr std::string_view kClassKeyword = "CLASS=";
 constexpr std::string_view kBaseKeyword = "BASE=";
 constexpr std::string_view kTopsKeyword = "TOPS=";
-constexpr std::string_view kTitleKeyword = "TITLE=";
 constexpr std::string_view kClassLetters = "ABCDEFGX";
 constexpr std::size_t kValueColumn = 6;  // after "TYPE=", "BASE=", "TOPS="
 constexpr std::size_t kClassColumn = 7;
@@ -48,7 +47,7 @@ void TnpReader::emit(std::string_view line) {
         }
         if (excluded_) return;
     }
-    if (beginsWith(line, kTitleKeyword)) {
+    if (beginsWith(line, kTitlePrefix)) {
         startRecord(line);
     } else if (beginsWith(line, kTypeKeyword)) {
         type_ = {std::string(textFrom(line, kValueColumn)), lineNumber()};
