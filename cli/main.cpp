@@ -8,12 +8,15 @@
 #include <utility>
 
 #include "base/PlatformFile.h"
+#include "base/TextFile.h"
 #include "base/TextUtil.h"
 #include "check/CheckFiles.h"
 #include "cli/CheckReport.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
+#include "map/SvgPainter.h"
 #include "model/OutputFormats.h"
+#include "run/MapRun.h"
 #include "run/OwnFiles.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
@@ -48,18 +51,38 @@ struct Arguments {
     bool saveSettings = false;
     bool overwriteMapping = false;
     bool check = false;
+    std::string map;
 };
+
+// The picture of what the run would write, through the safe writer; the count line on
+// standard output and nothing else written.
+int writeMap(const kestrove::SelectionModel& model, const std::filesystem::path& folder,
+             const std::filesystem::path& target, kestrove::Dialogs& dialogs) {
+    try {
+        kestrove::Scene scene = kestrove::BuildMapScene(model, folder);
+        kestrove::TextWriter svg(target);
+        kestrove::paintSvg(scene, svg);
+        svg.commit();
+        std::cout << scene.countLine << '\n';
+        return kSuccess;
+    } catch (const kestrove::KestroveError& error) {
+        dialogs.showError(error);
+        return kFailure;
+    }
+}
 
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
     if (arguments.check) return kestrove::printFindings(std::cout, kestrove::CheckFiles(folder));
-    std::optional<std::filesystem::path> output;
+    std::optional<std::filesystem::path> output, map;
     if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
+    if (!arguments.map.empty()) map = kestrove::pathFromAnsi(arguments.map);
     kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
     // Refused before anything is written, the settings file included.
-    if (output) {
+    for (const std::optional<std::filesystem::path>& target : {output, map}) {
+        if (!target) continue;
         if (std::optional<kestrove::KestroveError> own =
-                kestrove::ownFileRefusal(*output, folder)) {
+                kestrove::ownFileRefusal(*target, folder)) {
             dialogs.showError(*own);
             return kFailure;
         }
@@ -73,6 +96,8 @@ int run(const Arguments& arguments, int format) {
         return kSuccess;
     }
     if (format >= 0) model.options.OutputFormat = format;
+    // A master file cut short is no picture of what a run would write: a run writes nothing.
+    if (map) return model.masterScan->noEndLine ? kFailure : writeMap(model, folder, *map, dialogs);
     kestrove::RunResult result =
         kestrove::DoIt(model, folder, dialogs, {.saveSettings = arguments.saveSettings});
     // The output of a master file with tags out of step is written, as the window would,
@@ -100,13 +125,16 @@ int main(int argc, char** argv) {
     app.add_option("-o", arguments.output, "Output file (default: the name the header proposes)")
         ->option_text("FILE");
     app.add_flag("--list", arguments.list, "List the caption, options and groups; write nothing");
+    app.add_option("--map", arguments.map,
+                   "Write a picture (SVG) of what the output would hold; write nothing else")
+        ->option_text("FILE.svg");
     app.add_flag("--save-settings", arguments.saveSettings, "Rewrite Kestrove.ini, as OK does");
     app.add_flag("--overwrite-mapping", arguments.overwriteMapping,
                  "Answer Yes when asked to overwrite a faulty OAMapping.ini");
     app.add_flag("--check", arguments.check,
                  "Check the master file and the settings files for faults, each named at its "
                  "line; write nothing")
-        ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f");
+        ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f", "--map");
     app.set_version_flag("--version", std::string("kestrove-cli ") + KESTROVE_VERSION);
     try {
         app.parse(argc, argv);

@@ -26,4 +26,10 @@ void takeListStates(SelectionModel& model) {
         model.raas[i].Enabled = model.raaList.item(i).checked;
 }
 
+void takeHomeClub(SelectionModel& model) {
+    int index = model.options.HomeClubIndex;
+    bool named = index > 0 && index <= static_cast<int>(model.GlidingClubs.size());
+    model.options.HomeClub = named ? model.GlidingClubs[index - 1] : std::string();
+}
+
 }  // namespace kestrove

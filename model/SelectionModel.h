@@ -41,4 +41,7 @@ void clearLists(SelectionModel& model);
 // The LoA and radio advisory selections live in their lists until OK takes them over.
 void takeListStates(SelectionModel& model);
 
+// HomeClub := the club at HomeClubIndex (from 1), or empty for none, as a run takes it.
+void takeHomeClub(SelectionModel& model);
+
 }  // namespace kestrove

@@ -25,6 +25,8 @@ struct SelectionOptions {
     bool ExcludeAbove = false;
     int OmitNorthIndex = 0;  // northern limit 59 - index
     int OmitSouthIndex = 8;  // southern limit 58 - index
+
+    bool operator==(const SelectionOptions&) const = default;
 };
 
 struct WaveBoxEntry {

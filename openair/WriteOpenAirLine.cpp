@@ -5,6 +5,8 @@
 #include <span>
 
 #include "base/TextUtil.h"
+#include "model/OpenAirRecords.h"
+#include "model/TnpGeometry.h"
 #include "openair/OpenAirTables.h"
 
 namespace kestrove {
@@ -15,32 +17,15 @@ constexpr std::string_view kClassKeyword = "CLASS";
 constexpr std::string_view kBaseKeyword = "BASE";
 constexpr std::string_view kTopsKeyword = "TOPS";
 constexpr std::string_view kTitleKeyword = "TITLE";
-constexpr std::string_view kAntiKeyword = "ANTI";
-constexpr std::string_view kCircleKeyword = "CIRCLE";
-constexpr std::string_view kClockKeyword = "CLOCK";
-constexpr std::string_view kPointKeyword = "POINT";
 
-constexpr std::string_view kClassRecord = "AC ";
-constexpr std::string_view kNameRecord = "AN ";
-constexpr std::string_view kBaseRecord = "AL ";
-constexpr std::string_view kTopsRecord = "AH ";
-constexpr std::string_view kPointRecord = "DP ";
-constexpr std::string_view kCentreRecord = "V X=";
-constexpr std::string_view kClockwiseRecord = "V D=+";
-constexpr std::string_view kAnticlockwiseRecord = "V D=-";
-constexpr std::string_view kArcRecord = "DB ";
-constexpr std::string_view kRadiusRecord = "DC ";
-constexpr std::string_view kArcPointSeparator = ", ";
+using namespace openair;
+
 constexpr std::string_view kFieldSeparator = ":";
 constexpr std::string_view kHemisphereSeparator = " ";
 constexpr std::string_view kLatitudeLongitudeSeparator = " ";
 
 constexpr char kTnpCommentMark = '#';
-constexpr char kOpenAirCommentMark = '*';
-
-// Where the arc body starts: after "CLOCKWISE " or "ANTI-CLOCKWISE ".
-constexpr std::size_t kClockwiseBodyColumn = 11;
-constexpr std::size_t kAnticlockwiseBodyColumn = 16;
+constexpr char kOpenAirCommentMark = openair::kCommentMark;
 
 // The pieces of one OpenAir line, handed to the sink at once; the longest line, an arc's DB
 // line, has 32.
@@ -78,6 +63,10 @@ class Pieces {
     std::size_t count_ = 0;
 };
 
+std::string_view field(std::string_view text, tnp::Columns where) {
+    return columns(text, where.first, where.last);
+}
+
 bool isComment(std::string_view text) {
     return !text.empty() && text.front() == kOpenAirCommentMark;
 }
@@ -106,56 +95,58 @@ void writeHeaderIfPending(OpenAirState& state, LineSink& output) {
 // A boundary line that does not reach its last coordinate field, or an arc with no start
 // point, is dropped whole, before the header: the header then waits for the next good line.
 void writePoint(OpenAirState& state, std::string_view text, LineSink& output) {
-    if (columns(text, 15, 22).empty()) return;
+    if (field(text, tnp::kPointLongitude).empty()) return;
     writeHeaderIfPending(state, output);
-    state.LastPoint.assign(columns(text, 7, 22));
+    state.LastPoint.assign(field(text, tnp::kPointPosition));
     (Pieces() << kPointRecord)
-        .position(columns(text, 7, 13), columns(text, 15, 22))
+        .position(field(text, tnp::kPointLatitude), field(text, tnp::kPointLongitude))
         .writeTo(output);
 }
 
 void writeCircle(OpenAirState& state, std::string_view text, LineSink& output) {
-    if (columns(text, 36, 43).empty()) return;
+    if (field(text, tnp::kCircleLongitude).empty()) return;
     writeHeaderIfPending(state, output);
     (Pieces() << kCentreRecord)
-        .position(columns(text, 28, 34), columns(text, 36, 43))
+        .position(field(text, tnp::kCircleLatitude), field(text, tnp::kCircleLongitude))
         .writeTo(output);
-    output.emit({kRadiusRecord, columns(text, 15, 19)});
+    output.emit({kRadiusRecord, field(text, tnp::kCircleRadius)});
 }
 
 void writeArc(OpenAirState& state, std::string_view direction, std::string_view body,
               LineSink& output) {
-    if (columns(body, 49, 56).empty() || state.LastPoint.empty()) return;
+    if (field(body, tnp::kArcEndLongitude).empty() || state.LastPoint.empty()) return;
     writeHeaderIfPending(state, output);
     output.emit(direction);
     (Pieces() << kCentreRecord)
-        .position(columns(body, 21, 27), columns(body, 29, 36))
+        .position(field(body, tnp::kArcCentreLatitude), field(body, tnp::kArcCentreLongitude))
         .writeTo(output);
     Pieces arc;
     arc << kArcRecord;
-    arc.position(columns(state.LastPoint, 1, 7), columns(state.LastPoint, 9, 16));
+    arc.position(field(state.LastPoint, tnp::kPositionLatitude),
+                 field(state.LastPoint, tnp::kPositionLongitude));
     arc << kArcPointSeparator;
-    arc.position(columns(body, 41, 47), columns(body, 49, 56));
+    arc.position(field(body, tnp::kArcEndLatitude), field(body, tnp::kArcEndLongitude));
     arc.writeTo(output);
     // After the line is written: the start point above is a view of the old last point.
-    state.LastPoint.assign(columns(body, 41, 56));
+    state.LastPoint.assign(field(body, tnp::kArcEndPosition));
 }
 
 void writeBoundary(OpenAirState& state, std::string_view text, LineSink& output) {
-    if (beginsWith(text, kPointKeyword)) {
+    if (beginsWith(text, tnp::kPointKeyword)) {
         writePoint(state, text, output);
-    } else if (beginsWith(text, kCircleKeyword)) {
+    } else if (beginsWith(text, tnp::kCircleKeyword)) {
         writeCircle(state, text, output);
-    } else if (beginsWith(text, kClockKeyword)) {
-        writeArc(state, kClockwiseRecord, textFrom(text, kClockwiseBodyColumn), output);
+    } else if (beginsWith(text, tnp::kClockwiseKeyword)) {
+        writeArc(state, kClockwiseRecord, textFrom(text, tnp::kClockwiseBodyColumn), output);
     } else {
-        writeArc(state, kAnticlockwiseRecord, textFrom(text, kAnticlockwiseBodyColumn), output);
+        writeArc(state, kAnticlockwiseRecord, textFrom(text, tnp::kAnticlockwiseBodyColumn),
+                 output);
     }
 }
 
 bool isBoundary(std::string_view text) {
-    return beginsWith(text, kAntiKeyword) || beginsWith(text, kCircleKeyword) ||
-           beginsWith(text, kClockKeyword) || beginsWith(text, kPointKeyword);
+    return beginsWith(text, tnp::kAnticlockwiseKeyword) || beginsWith(text, tnp::kCircleKeyword) ||
+           beginsWith(text, tnp::kClockwiseKeyword) || beginsWith(text, tnp::kPointKeyword);
 }
 
 void convert(OpenAirState& state, std::string_view text, LineSink& output, Dialogs& dialogs) {

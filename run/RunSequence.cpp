@@ -24,12 +24,6 @@ constexpr std::string_view kNotListedMessage =
     "its groups were not listed when the program started, so no choice can be applied to it; "
     "start the program again once the file can be read";
 
-void takeHomeClub(SelectionModel& model) {
-    int index = model.options.HomeClubIndex;
-    bool named = index > 0 && index <= static_cast<int>(model.GlidingClubs.size());
-    model.options.HomeClub = named ? model.GlidingClubs[index - 1] : std::string();
-}
-
 void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
                  const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk) {
     TextWriter output(target, disk);

@@ -12,6 +12,7 @@
 #include "run/StartUp.h"
 #include "ui/AnsiText.h"
 #include "ui/CheckList.h"
+#include "ui/MapFollower.h"
 #include "ui/PageControl.h"
 #include "ui/QtDialogs.h"
 #include "ui/RadioGroup.h"
@@ -57,6 +58,7 @@ TKestroveTopForm::TKestroveTopForm(std::filesystem::path workingDir, QWidget* pa
       showWelcome_([this] { return welcome_ ? welcome_->exec() : TStartForm::kAccepted; }) {
     buildControls();
     connectHandlers();
+    map_ = std::make_unique<MapFollower>(*this, workingDir_);
     clearLists(model_);
     showChoices();
     // Created now, so that its frame is known before it is placed.
@@ -145,7 +147,17 @@ void TKestroveTopForm::showChoices() {
 // The controls hold the choices until OK; the wave boxes and the home club are in the
 // model already, by their handlers.
 void TKestroveTopForm::takeChoices() {
-    SelectionOptions& options = model_.options;
+    takeChoicesInto(model_);
+}
+
+SelectionModel TKestroveTopForm::currentChoices() const {
+    SelectionModel model = model_;
+    takeChoicesInto(model);
+    return model;
+}
+
+void TKestroveTopForm::takeChoicesInto(SelectionModel& model) const {
+    SelectionOptions& options = model.options;
     takePosition(OutputFormatDE->currentIndex(), options.OutputFormat);
     options.IncHIRTAs = IncHIRTAsCB->isChecked();
     options.IncRTMs = IncRTMsCB->isChecked();
@@ -159,8 +171,8 @@ void TKestroveTopForm::takeChoices() {
     options.ExcludeAbove = ExcludeAboveCB->isChecked();
     takePosition(OmitNorthOfDE->currentIndex(), options.OmitNorthIndex);
     takePosition(OmitSouthOfDE->currentIndex(), options.OmitSouthIndex);
-    CLBLoA->takeCheckStates(model_.loaList);
-    CLBRAA->takeCheckStates(model_.raaList);
+    CLBLoA->takeCheckStates(model.loaList);
+    CLBRAA->takeCheckStates(model.raaList);
 }
 
 void TKestroveTopForm::WaveBoxClick() {

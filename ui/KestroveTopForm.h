@@ -17,6 +17,7 @@ class QPushButton;
 namespace kestrove {
 
 class CheckList;
+class MapFollower;
 class PageControl;
 class QtDialogs;
 class RadioGroup;
@@ -36,6 +37,10 @@ class TKestroveTopForm : public DesignedWindow {
     void setDialogs(Dialogs* dialogs);
 
     const SelectionModel& model() const { return model_; }
+    // The choices as OK would take them from the controls, on a copy: the map follows them.
+    SelectionModel currentChoices() const;
+    // The map window and its button; the window exists once the map was opened.
+    MapFollower& map() const { return *map_; }
     bool startUpDone() const { return startUpDone_; }
 
     // The start-up sequence: welcome dialog, defaults, saved settings, scan, first tab.
@@ -70,6 +75,7 @@ class TKestroveTopForm : public DesignedWindow {
 
     void showChoices();
     void takeChoices();
+    void takeChoicesInto(SelectionModel& model) const;
     Dialogs& dialogs();
 
     std::filesystem::path workingDir_;
@@ -80,10 +86,12 @@ class TKestroveTopForm : public DesignedWindow {
     std::function<int()> showWelcome_;
     bool activated_ = false;
     bool startUpDone_ = false;
+    std::unique_ptr<MapFollower> map_;
 
     PageControl* PageControl1 = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
+    QPushButton* MapButton = nullptr;
     RadioGroup* RGUnlicenced = nullptr;
     RadioGroup* RGMicrolight = nullptr;
     QCheckBox* IncHIRTAsCB = nullptr;

@@ -1,7 +1,8 @@
 // kestrove-screenshots DIR [TAG]: starts the program over the working directory as a user
-// would, accepting the disclaimer, and saves the welcome dialog, each tab and the whole screen
-// with both windows where the start-up puts them as PNG files in DIR, each name ending in
-// "-TAG" when a tag is given. It prints each file and where each window stands on the screen.
+// would, accepting the disclaimer, and saves the welcome dialog, each tab, the whole screen
+// with both windows where the start-up puts them, and the map window, as PNG files in DIR,
+// each name ending in "-TAG" when a tag is given. It prints each file and where each window
+// stands on the screen.
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -13,6 +14,8 @@
 #include "base/Dialogs.h"
 #include "ui/AnsiText.h"
 #include "ui/KestroveTopForm.h"
+#include "ui/MapFollower.h"
+#include "ui/MapWindow.h"
 #include "ui/PageControl.h"
 #include "ui/ScreenFit.h"
 #include "ui/Welcome.h"
@@ -135,5 +138,12 @@ int main(int argc, char** argv) {
         tabs->setCurrentIndex(i);
         shots.save(options, QString("tab-%1-%2").arg(i + 1).arg(slug(tabs->caption(i))));
     }
+
+    options.map().open();
+    kestrove::TMapForm* map = options.map().window();
+    map->resize(640, 760);
+    if (!QTest::qWaitFor([&] { return !map->busy(); }, 10000)) return 1;
+    QApplication::processEvents();
+    shots.save(*map, "map");
     return shots.saved() ? 0 : 1;
 }

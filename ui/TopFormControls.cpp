@@ -91,13 +91,14 @@ void TKestroveTopForm::buildControls() {
     takeDesign({373, 460});
 }
 
-// The row has room for one more button right of Cancel, under the right edge of the pages
-// (286, 432, 75 x 25).
+// The map's button stands right of Cancel, under the right edge of the pages.
 void TKestroveTopForm::buildButtonRow() {
     OKButton = addRowButton(canvas(), "OKButton", "OK", tickPicture(), {56, 432, 75, 25});
     OKButton->setDefault(true);
     CancelButton =
         addRowButton(canvas(), "CancelButton", "Cancel", crossPicture(), {200, 432, 75, 25});
+    MapButton = addRowButton(canvas(), "MapButton", "&Map", QIcon(), {286, 432, 75, 25});
+    MapButton->setToolTip("Show a map of what the output will hold");
 }
 
 void TKestroveTopForm::buildFixedSectors(QWidget* page) {
@@ -205,7 +206,7 @@ void TKestroveTopForm::setTabOrders() {
     chain << CLBWaveBox << CLBLoA << HomeClubSelection << ExcludeGCCB;
     chain << ExcludeAboveCB << OmitNorthOfDE << OmitSouthOfDE;
     for (QPushButton* preset : presetButtons_) chain << preset;
-    chain << CLBRAA << OKButton << CancelButton;
+    chain << CLBRAA << OKButton << CancelButton << MapButton;
     for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 

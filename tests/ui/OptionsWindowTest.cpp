@@ -227,12 +227,12 @@ TEST(OptionsWindow, TabKeyVisitsTheControlsOfTheFrontPageInTheirOrder) {
     w.start();
     EXPECT_EQ(tabChain(w), (Names{"PageControl1", "RGMicrolight", "RGUnlicenced", "RGATZs", "RGILS",
                                   "OutputFormatDE", "IncHIRTAsCB", "IncRTMsCB", "IncGVSsCB",
-                                  "IncMATZsCB", "OKButton", "CancelButton"}));
+                                  "IncMATZsCB", "OKButton", "CancelButton", "MapButton"}));
     w.frontPage("TSSpatial");
     EXPECT_EQ(tabChain(w),
               (Names{"PageControl1", "ExcludeAboveCB", "OmitNorthOfDE", "OmitSouthOfDE",
                      "PresetAll", "PresetN23", "PresetM23", "PresetS23", "PresetN12", "PresetS12",
-                     "OKButton", "CancelButton"}));
+                     "OKButton", "CancelButton", "MapButton"}));
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// The map's readers fed line by line, as the filter pass and the converter feed them, then
+// the scene and its SVG. The first byte chooses the reader: TNP as a device reads it, TNP
+// judging every record, or OpenAir; the rest are lines ended by LF.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "base/LineSink.h"
+#include "fuzz/FuzzSupport.h"
+#include "map/OpenAirReader.h"
+#include "map/Scene.h"
+#include "map/SvgPainter.h"
+#include "map/TnpReader.h"
+
+namespace {
+
+using namespace kestrove;
+
+bool validUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (lead >= 0x80 && lead < 0xC2) return false;
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+template <typename Reader>
+ReadAirspaces readLines(Reader& reader, std::string_view input) {
+    while (!input.empty()) {
+        const std::size_t end = input.find('\n');
+        reader.emit(input.substr(0, end));
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    }
+    reader.finish();
+    return reader.take();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    SceneInput scene;
+    switch (data[0] % 3) {
+        case 0: {
+            TnpReader reader;
+            scene.read = readLines(reader, input);
+            break;
+        }
+        case 1: {
+            TnpReader reader({.obeyIncludeLines = false, .origin = nullptr});
+            scene.read = readLines(reader, input);
+            break;
+        }
+        default: {
+            OpenAirReader reader;
+            scene.read = readLines(reader, input);
+            scene.colours = reader.colours();
+        }
+    }
+    for (const Airspace& airspace : scene.read.airspaces) {
+        if (airspace.outline.size() < 3) fuzz::broken("an airspace of fewer than three vertices");
+        for (const LatLon& p : airspace.outline) {
+            if (!std::isfinite(p.latitude) || !std::isfinite(p.longitude) ||
+                std::fabs(p.latitude) > 90.0000001)
+                fuzz::broken("a vertex off the sphere");
+        }
+    }
+    for (const RecordFault& fault : scene.read.faults)
+        if (fault.text.empty()) fuzz::broken("a fault without a text");
+    const std::size_t airspaces = scene.read.airspaces.size();
+    Scene built = buildScene(std::move(scene));
+    // The coast is the same for every input and would only slow each run.
+    built.coast = nullptr;
+    LineCollector svg;
+    paintSvg(built, svg);
+    std::size_t marked = 0;
+    for (const std::string& line : svg.lines) {
+        if (!validUtf8(line)) fuzz::broken("the SVG is not UTF-8");
+        if (line.find("<path class=\"airspace\"") != std::string::npos) ++marked;
+    }
+    if (marked != airspaces) fuzz::broken("not one SVG element per airspace");
+    return 0;
+}

@@ -1,0 +1,53 @@
+// Reads OpenAir lines (the output of formats 3 and 4) as a glide computer does: an AC line
+// starts an airspace; AN, AL and AH name it; DP, V X=, V D=, DB and DC draw it. The colour
+// block's SP lines give the colour of their class. A line sink, fed by the converter.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/LineSink.h"
+#include "base/LineSource.h"
+#include "map/Palette.h"
+#include "map/RecordBuilder.h"
+
+namespace kestrove {
+
+class OpenAirReader : public LineSink {
+  public:
+    // Line numbers from origin when given, as for TnpReader.
+    explicit OpenAirReader(const LineSource* origin = nullptr) : origin_(origin) {}
+
+    using LineSink::emit;
+    void emit(std::string_view line) override;
+    void finish();
+
+    const ReadAirspaces& result() const { return result_; }
+    ReadAirspaces take() { return std::move(result_); }
+    // Colours by class code from the SP lines of the file's colour definitions.
+    const std::map<std::string, Colour>& colours() const { return colours_; }
+
+  private:
+    std::size_t lineNumber() const;
+    void startRecord(std::string_view code);
+    void endRecord();
+    void readPen(std::string_view values);
+    void readCentre(std::string_view text);
+    void readArc(std::string_view text);
+    void readCircle(std::string_view text);
+
+    const LineSource* origin_;
+    std::size_t linesGiven_ = 0;
+    RecordBuilder record_;
+    bool named_ = false;
+    std::string code_;
+    std::optional<LatLon> centre_;
+    Turn turn_ = Turn::Clockwise;
+    ReadAirspaces result_;
+    std::map<std::string, Colour> colours_;
+};
+
+}  // namespace kestrove

@@ -1,0 +1,244 @@
+#include "map/SvgPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "map/Windows1252.h"
+
+namespace kestrove {
+namespace {
+
+constexpr double kMapWidth = 900;
+constexpr double kLegendWidth = 260;
+constexpr double kHeaderHeight = 32;
+constexpr double kLegendRow = 20;
+constexpr std::string_view kFont = "DejaVu Sans, Arial, sans-serif";
+
+std::string escaped(std::string_view utf8) {
+    std::string out;
+    for (char c : utf8) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// A text of the files, for an attribute or an element.
+std::string text(std::string_view ansi) {
+    return escaped(windows1252ToUtf8(ansi));
+}
+
+std::string number(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+    return buffer;
+}
+
+std::string rgb(Colour colour) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return buffer;
+}
+
+// Map metres to the picture's pixels: the extent fitted into the map panel, north up.
+class Frame {
+  public:
+    Frame(const MapBox& extent, double width) : extent_(extent) {
+        const double spanX = std::max(1.0, extent.right - extent.left);
+        const double spanY = std::max(1.0, extent.top - extent.bottom);
+        scale_ = width / spanX;
+        height_ = spanY * scale_;
+    }
+    double height() const { return height_; }
+    double x(MapPoint p) const { return (p.x - extent_.left) * scale_; }
+    double y(MapPoint p) const { return kHeaderHeight + (extent_.top - p.y) * scale_; }
+    std::string point(MapPoint p) const { return number(x(p)) + "," + number(y(p)); }
+    std::string path(const std::vector<MapPoint>& points, bool closed) const {
+        std::string d;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            d += (i == 0 ? "M" : " L") + point(points[i]);
+        if (closed && !points.empty()) d += " Z";
+        return d;
+    }
+
+  private:
+    MapBox extent_;
+    double scale_ = 1;
+    double height_ = 0;
+};
+
+std::string dashFor(AirspaceStyle style) {
+    switch (style) {
+        case AirspaceStyle::WaveBox:
+            return " stroke-dasharray=\"6,3\"";
+        case AirspaceStyle::LoASector:
+            return " stroke-dasharray=\"2,2\"";
+        default:
+            return "";
+    }
+}
+
+void paintCoast(const Scene& scene, const Frame& frame, LineSink& out) {
+    if (!scene.coast) return;
+    std::string land, shore;
+    for (const CoastShape& shape : *scene.coast) {
+        land += frame.path(shape.land, true) + " ";
+        for (const std::vector<MapPoint>& line : shape.shores)
+            shore += frame.path(line, false) + " ";
+    }
+    out.emit("<g class=\"coast\">");
+    out.emit({"<path d=\"", land, "\" fill=\"#f3efe4\" stroke=\"none\"/>"});
+    out.emit({"<path d=\"", shore, "\" fill=\"none\" stroke=\"#8a8a80\" stroke-width=\"0.6\"/>"});
+    out.emit("</g>");
+}
+
+void paintAirspaces(const Scene& scene, const Frame& frame, LineSink& out) {
+    out.emit("<g class=\"airspace-layer\">");
+    for (const MapAirspace& shape : scene.airspaces) {
+        const Airspace& a = shape.airspace;
+        const std::string colour = rgb(shape.colour);
+        const std::string width = shape.style == AirspaceStyle::HomeClub ? "2" : "1";
+        out.emit({"<path class=\"airspace\" data-name=\"",
+                  text(a.name),
+                  "\" data-class=\"",
+                  text(a.code),
+                  "\" data-base=\"",
+                  text(a.base),
+                  "\" data-top=\"",
+                  text(a.top),
+                  "\" d=\"",
+                  frame.path(shape.outline, true),
+                  "\" fill=\"",
+                  colour,
+                  "\" fill-opacity=\"0.12\" stroke=\"",
+                  colour,
+                  "\" stroke-width=\"",
+                  width,
+                  "\"",
+                  dashFor(shape.style),
+                  "><title>",
+                  text(a.name),
+                  " (",
+                  text(classLabel(a.code)),
+                  ") ",
+                  text(a.base),
+                  " - ",
+                  text(a.top),
+                  "</title></path>"});
+    }
+    out.emit("</g>");
+}
+
+void paintBand(const Scene& scene, const Frame& frame, LineSink& out) {
+    const LatitudeBand& band = scene.band;
+    out.emit({"<g class=\"band\" data-north=\"", std::to_string(band.north.latitude),
+              "\" data-south=\"", std::to_string(band.south.latitude), "\">"});
+    for (const std::vector<MapPoint>* ring : {&band.northShade, &band.southShade})
+        out.emit(
+            {"<path d=\"", frame.path(*ring, true), "\" fill=\"#404040\" fill-opacity=\"0.18\"/>"});
+    for (const LatitudeLimit* limit : {&band.north, &band.south}) {
+        out.emit(
+            {"<path class=\"band-limit\" data-latitude=\"", std::to_string(limit->latitude),
+             "\" d=\"", frame.path(limit->line, false),
+             "\" fill=\"none\" stroke=\"#303030\" stroke-width=\"1\" stroke-dasharray=\"8,4\"/>"});
+    }
+    out.emit("</g>");
+}
+
+// The limits' labels stand at the map's left edge, where each parallel crosses it, inside
+// the band: below the northern limit, above the southern.
+void paintBandLabels(const Scene& scene, const Frame& frame, LineSink& out) {
+    for (const LatitudeLimit* limit : {&scene.band.north, &scene.band.south}) {
+        const MapPoint* left = nullptr;
+        for (const MapPoint& p : limit->line) {
+            if (p.x >= scene.extent.left) {
+                left = &p;
+                break;
+            }
+        }
+        if (!left) continue;
+        const double y = limit == &scene.band.north ? frame.y(*left) + 14 : frame.y(*left) - 4;
+        out.emit({"<text class=\"band-label\" x=\"4\" y=\"", number(y),
+                  "\" font-size=\"12\" fill=\"#303030\">", limit->label, "</text>"});
+    }
+}
+
+void paintHome(const Scene& scene, const Frame& frame, LineSink& out) {
+    if (!scene.home) return;
+    const double x = frame.x(scene.home->position), y = frame.y(scene.home->position);
+    out.emit({"<g class=\"home-club\"><circle cx=\"", number(x), "\" cy=\"", number(y),
+              "\" r=\"5\" fill=\"", rgb(kHomeClubColour),
+              "\" stroke=\"white\" stroke-width=\"1.5\"/>", "<text x=\"", number(x + 8), "\" y=\"",
+              number(y + 4), "\" font-size=\"12\" font-weight=\"bold\" fill=\"",
+              rgb(kHomeClubColour), "\">", text(scene.home->name), "</text></g>"});
+}
+
+void paintLegend(const Scene& scene, LineSink& out) {
+    const double left = kMapWidth + 16;
+    out.emit("<g class=\"legend\">");
+    double y = kHeaderHeight + 8;
+    for (const LegendEntry& entry : scene.legend) {
+        const std::string colour = rgb(entry.colour);
+        out.emit({"<rect x=\"", number(left), "\" y=\"", number(y),
+                  "\" width=\"22\" height=\"12\" fill=\"", colour,
+                  "\" fill-opacity=\"0.25\" stroke=\"", colour, "\"", dashFor(entry.style), "/>"});
+        std::string label = text(entry.label);
+        if (entry.count > 0) label += " (" + std::to_string(entry.count) + ")";
+        out.emit({"<text x=\"", number(left + 30), "\" y=\"", number(y + 11),
+                  "\" font-size=\"13\">", label, "</text>"});
+        y += kLegendRow;
+    }
+    out.emit("</g>");
+}
+
+}  // namespace
+
+void paintSvg(const Scene& scene, LineSink& out) {
+    const Frame frame(scene.extent, kMapWidth);
+    const double legendHeight =
+        kHeaderHeight + 16 + kLegendRow * static_cast<double>(scene.legend.size());
+    const std::string width = number(kMapWidth + kLegendWidth);
+    const std::string height = number(std::max(kHeaderHeight + frame.height(), legendHeight));
+    out.emit("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    out.emit({"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"", width, "\" height=\"", height,
+              "\" viewBox=\"0 0 ", width, " ", height, "\" font-family=\"", kFont, "\">"});
+    out.emit({"<title>", text(scene.countLine), "</title>"});
+    out.emit({"<rect width=\"", width, "\" height=\"", height, "\" fill=\"white\"/>"});
+    out.emit({"<svg x=\"0\" y=\"0\" width=\"", number(kMapWidth), "\" height=\"", height,
+              "\" viewBox=\"0 0 ", number(kMapWidth), " ", height, "\">"});
+    out.emit({"<rect x=\"0\" y=\"", number(kHeaderHeight), "\" width=\"", number(kMapWidth),
+              "\" height=\"", number(frame.height()), "\" fill=\"#dfeaf2\"/>"});
+    paintCoast(scene, frame, out);
+    paintBand(scene, frame, out);
+    paintAirspaces(scene, frame, out);
+    paintHome(scene, frame, out);
+    paintBandLabels(scene, frame, out);
+    out.emit("</svg>");
+    out.emit(
+        {"<rect width=\"", width, "\" height=\"", number(kHeaderHeight), "\" fill=\"white\"/>"});
+    out.emit({"<text class=\"count\" x=\"8\" y=\"21\" font-size=\"15\">", text(scene.countLine),
+              "</text>"});
+    paintLegend(scene, out);
+    out.emit("</svg>");
+}
+
+}  // namespace kestrove

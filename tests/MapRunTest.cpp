@@ -1,0 +1,182 @@
+// The map of a run: the bundled sample drawn from every format agrees with itself, the
+// batch front end writes the picture and nothing else, and the colours follow the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "CliSupport.h"
+#include "RecordingDialogs.h"
+#include "TestSupport.h"
+#include "map/Geodesy.h"
+#include "run/MapRun.h"
+#include "run/StartUp.h"
+
+namespace kestrove::testing {
+namespace {
+
+// A working folder with the bundled sample and, when the set has one, its settings.
+struct SampleFolder {
+    ScratchFolder folder;
+    explicit SampleFolder(const std::string& set = "") {
+        std::filesystem::copy_file(std::filesystem::path(KESTROVE_DATA) / "KestroveDataSource.sua",
+                                   folder / "KestroveDataSource.sua");
+        if (!set.empty())
+            std::filesystem::copy_file(fixturePath(set) / "Kestrove.ini", folder / "Kestrove.ini");
+    }
+    SelectionModel load() const {
+        SelectionModel model;
+        RecordingDialogs dialogs;
+        EXPECT_TRUE(LoadChoices(model, folder.path(), dialogs));
+        return model;
+    }
+    Scene map(int format) const {
+        SelectionModel model = load();
+        model.options.OutputFormat = format;
+        return BuildMapScene(model, folder.path());
+    }
+};
+
+// Every vertex of one outline within that distance of a vertex of the other.
+double farthestApart(const std::vector<LatLon>& a, const std::vector<LatLon>& b) {
+    double worst = 0;
+    for (const LatLon& p : a) {
+        double nearest = 1e12;
+        for (const LatLon& q : b) nearest = std::min(nearest, distanceMetres(p, q));
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
+TEST(MapRun, TheSampleFromTnpAndFromOpenAirGivesTheSameAirspaces) {
+    for (const char* set : {"", "sample-chosen"}) {
+        SCOPED_TRACE(*set ? set : "defaults");
+        SampleFolder sample(set);
+        const Scene tnp = sample.map(0);
+        const Scene openAir = sample.map(3);
+        EXPECT_EQ(tnp.leftOut, 0u);
+        EXPECT_EQ(openAir.leftOut, 0u);
+        ASSERT_GT(tnp.airspaces.size(), 40u);
+        ASSERT_EQ(tnp.airspaces.size(), openAir.airspaces.size());
+        for (std::size_t i = 0; i < tnp.airspaces.size(); ++i) {
+            const Airspace& a = tnp.airspaces[i].airspace;
+            const Airspace& b = openAir.airspaces[i].airspace;
+            SCOPED_TRACE(a.name);
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.code, b.code);
+            EXPECT_EQ(a.base, b.base);
+            EXPECT_EQ(a.top, b.top);
+            EXPECT_LT(farthestApart(a.outline, b.outline), 100.0);
+            EXPECT_LT(farthestApart(b.outline, a.outline), 100.0);
+            EXPECT_EQ(tnp.airspaces[i].style, openAir.airspaces[i].style);
+        }
+        EXPECT_EQ(tnp.countLine, openAir.countLine);
+    }
+}
+
+TEST(MapRun, OptionsChangeWhatTheMapHoldsAsTheyChangeTheOutput) {
+    SampleFolder sample;
+    SelectionModel model = sample.load();
+    const std::size_t plain = BuildMapScene(model, sample.folder.path()).airspaces.size();
+    // Two wave boxes with their edges, and the home club marked.
+    model.waveBoxes[0].Enabled = model.waveBoxes[0].Boundaries = true;
+    model.options.HomeClubIndex = 3;
+    Scene scene = BuildMapScene(model, sample.folder.path());
+    EXPECT_EQ(scene.airspaces.size(), plain + 3);
+    std::multiset<AirspaceStyle> styles;
+    for (const MapAirspace& a : scene.airspaces) styles.insert(a.style);
+    EXPECT_EQ(styles.count(AirspaceStyle::WaveBox), 3u);
+    EXPECT_EQ(styles.count(AirspaceStyle::HomeClub), 1u);
+    ASSERT_TRUE(scene.home);
+    EXPECT_EQ(scene.home->name, "Wyvern Downs GC");
+    // The band follows the latitude limits: north of 56 is gone.
+    model.options.OmitNorthIndex = 3;
+    scene = BuildMapScene(model, sample.folder.path());
+    EXPECT_EQ(scene.band.north.latitude, 56);
+    EXPECT_EQ(scene.band.south.latitude, 50);
+    for (const MapAirspace& a : scene.airspaces)
+        EXPECT_LT(std::min_element(a.airspace.outline.begin(), a.airspace.outline.end(),
+                                   [](LatLon p, LatLon q) { return p.latitude < q.latitude; })
+                      ->latitude,
+                  57.5)
+            << a.airspace.name;
+    // A list state is taken as OK takes it, without OK: the first LoA's sectors.
+    model.loaList.setChecked(0, true);
+    scene = BuildMapScene(model, sample.folder.path());
+    EXPECT_EQ(
+        std::count_if(scene.airspaces.begin(), scene.airspaces.end(),
+                      [](const MapAirspace& a) { return a.style == AirspaceStyle::LoASector; }),
+        3);
+}
+
+TEST(MapRun, ColoursComeFromTheColourFileOnlyForOpenAirWithColour) {
+    SampleFolder sample;
+    writeBytes(sample.folder / "OAColours.ini", crlf({"*", "AC D", "SP 0,1,10,20,30", "*"}));
+    auto colourOfClassD = [&](int format) {
+        for (const MapAirspace& a : sample.map(format).airspaces)
+            if (a.airspace.code == "D") return a.colour;
+        ADD_FAILURE() << "no class D";
+        return Colour{};
+    };
+    EXPECT_EQ(colourOfClassD(4), (Colour{10, 20, 30}));
+    EXPECT_EQ(colourOfClassD(3), classColour("D", {}));
+    EXPECT_EQ(colourOfClassD(0), classColour("D", {}));
+}
+
+// Nothing is created: no mapping or colour file for the OpenAir formats, no settings.
+TEST(MapRun, NoFileIsWrittenOrCreated) {
+    SampleFolder sample;
+    for (int format = 0; format <= 4; ++format) sample.map(format);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(sample.folder.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"KestroveDataSource.sua"});
+}
+
+TEST(MapRun, AMissingMasterFileThrows) {
+    ScratchFolder empty;
+    EXPECT_THROW(BuildMapScene(SelectionModel{}, empty.path()), KestroveError);
+}
+
+TEST(CliMap, WritesThePictureAndTheCountLineAndNothingElse) {
+    SampleFolder sample("sample-chosen");
+    const std::string settings = readBytes(sample.folder / "Kestrove.ini");
+    ScratchFolder out;
+    CliResult result = runCli("-C '" + sample.folder.path().string() + "' -f OAIRC --map '" +
+                                  (out / "map.svg").string() + "'",
+                              out.path());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    SelectionModel model = sample.load();
+    model.options.OutputFormat = 4;
+    EXPECT_EQ(result.out, BuildMapScene(model, sample.folder.path()).countLine + "\n");
+    EXPECT_TRUE(result.out.starts_with("58 airspaces: ")) << result.out;
+    const std::string svg = readBytes(out / "map.svg");
+    EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << svg.substr(0, 80);
+    std::size_t count = 0;
+    for (std::size_t at = svg.find("class=\"airspace\""); at != std::string::npos;
+         at = svg.find("class=\"airspace\"", at + 1))
+        ++count;
+    EXPECT_EQ(count, 58u);
+    // Only the picture is new; the settings file is as it was.
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sample.folder.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2u);
+    EXPECT_EQ(readBytes(sample.folder / "Kestrove.ini"), settings);
+}
+
+TEST(CliMap, AMissingMasterFileFailsWithoutAPicture) {
+    ScratchFolder empty;
+    CliResult result =
+        runCli("-C '" + empty.path().string() + "' --map '" + (empty / "map.svg").string() + "'",
+               empty.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err, "");
+    EXPECT_FALSE(std::filesystem::exists(empty / "map.svg"));
+}
+
+}  // namespace
+}  // namespace kestrove::testing

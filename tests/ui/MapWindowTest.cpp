@@ -1,0 +1,349 @@
+// The map window over the options window: opened from the keyboard, it follows the options
+// as the output would, and the user looks around it with the mouse and the keys.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSettings>
+#include <QWheelEvent>
+#include <QXmlStreamReader>
+
+#include "CliSupport.h"
+#include "WindowTestSupport.h"
+#include "run/RunSequence.h"
+#include "ui/MapFollower.h"
+#include "ui/MapView.h"
+#include "ui/MapWindow.h"
+#include "ui/RadioGroup.h"
+
+namespace kestrove::testing {
+namespace {
+
+// The user's settings of the platform go to a scratch folder, not the machine's.
+class MapWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_.path().string()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(settings_.path().string()));
+    }
+    ScratchFolder settings_;
+};
+
+// Airspaces in the OpenAir output that OK would write with these choices, in a folder of
+// its own so the run's mapping file stays out of the window's.
+std::size_t airspacesInTheOutput(const SelectionModel& choices) {
+    ScratchFolder run;
+    std::filesystem::copy_file(sampleMaster(), run / "KestroveDataSource.sua");
+    SelectionModel model = choices;
+    model.options.OutputFormat = 3;
+    RecordingDialogs dialogs;
+    dialogs.saveAnswers.push_back(run / "out.txt");
+    EXPECT_EQ(DoIt(model, run.path(), dialogs, {.saveSettings = false}), RunResult::Written);
+    std::size_t count = 0;
+    for (const std::string& line : splitCrlf(readBytes(run / "out.txt")))
+        if (line.starts_with("AC ")) ++count;
+    return count;
+}
+
+TMapForm* openMap(RunningWindow& w) {
+    auto* cancel = w.control<QPushButton>("CancelButton");
+    cancel->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.control<QPushButton>("MapButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    TMapForm* map = w.form->map().window();
+    EXPECT_NE(map, nullptr);
+    if (map) {
+        EXPECT_TRUE(QTest::qWaitFor([map] { return !map->busy(); }, 10000));
+    }
+    return map;
+}
+
+std::size_t shownAirspaces(TMapForm* map) {
+    EXPECT_TRUE(QTest::qWaitFor([map] { return !map->busy(); }, 10000));
+    QApplication::processEvents();
+    return map->view()->scene() ? map->view()->scene()->airspaces.size() : 0;
+}
+
+TEST_F(MapWindowTest, FollowsEveryOptionAsTheOutputWould) {
+    RunningWindow w;
+    w.start();
+    TMapForm* map = openMap(w);
+    ASSERT_NE(map, nullptr);
+    const std::size_t plain = shownAirspaces(map);
+    EXPECT_EQ(plain, airspacesInTheOutput(w.form->currentChoices()));
+    EXPECT_TRUE(map->countLine().startsWith(QString("%1 airspaces: ").arg(plain)));
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"HIRTAs in",
+         [&] {
+             w.frontPage("TSFixedSectors");
+             QTest::mouseClick(w.control<QCheckBox>("IncHIRTAsCB"), Qt::LeftButton);
+         }},
+        {"microlights as Class G",
+         [&] {
+             QTest::mouseClick(w.control<RadioGroup>("RGMicrolight")->buttons()[1], Qt::LeftButton);
+         }},
+        {"a wave box with its edges",
+         [&] {
+             w.frontPage("TSWaveBoxes");
+             toggleItem(w.control<QListWidget>("CLBWaveBox"), 0);
+         }},
+        {"an LoA",
+         [&] {
+             w.frontPage("TSLoAs");
+             toggleItem(w.control<QListWidget>("CLBLoA"), 1);
+         }},
+        {"an RAA left out",
+         [&] {
+             w.frontPage("TSRAASection");
+             toggleItem(w.control<QListWidget>("CLBRAA"), 0);
+         }},
+        {"a latitude preset",
+         [&] {
+             w.frontPage("TSSpatial");
+             w.click("PresetS12");
+         }},
+        {"the height cap",
+         [&] {
+             w.frontPage("TSSpatial");
+             QTest::mouseClick(w.control<QCheckBox>("ExcludeAboveCB"), Qt::LeftButton);
+         }},
+        {"gliding clubs out",
+         [&] {
+             w.frontPage("TSHomeClub");
+             QTest::mouseClick(w.control<QCheckBox>("ExcludeGCCB"), Qt::LeftButton);
+         }},
+    };
+    std::size_t before = plain;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownAirspaces(map) != before; }, 10000))
+            << "the map did not follow";
+        before = shownAirspaces(map);
+        EXPECT_EQ(before, airspacesInTheOutput(w.form->currentChoices()));
+    }
+    // The preset moved the band with the output.
+    EXPECT_EQ(map->view()->scene()->band.north.latitude, 53);
+    EXPECT_EQ(map->view()->scene()->band.south.latitude, 50);
+}
+
+TEST_F(MapWindowTest, FormatAndHomeClubChangeThePictureAtOnce) {
+    RunningWindow w;
+    w.start();
+    TMapForm* map = openMap(w);
+    ASSERT_NE(map, nullptr);
+    w.frontPage("TSHomeClub");
+    pick(w.control<QComboBox>("HomeClubSelection"), "Pennine Edge GC");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !map->busy() && map->view()->scene() && map->view()->scene()->home; }, 10000));
+    EXPECT_EQ(map->view()->scene()->home->name, "Pennine Edge GC");
+    w.frontPage("TSFixedSectors");
+    pick(w.control<QComboBox>("OutputFormatDE"), "TNP for Glide Navigator II");
+    // Without class lines the Glide Navigator file draws its airspaces unclassed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map->countLine().contains("Class X"); }, 10000))
+        << map->countLine().toStdString();
+}
+
+TEST_F(MapWindowTest, WheelDragKeysAndHover) {
+    RunningWindow w;
+    w.start();
+    TMapForm* map = openMap(w);
+    ASSERT_NE(map, nullptr);
+    MapView* view = map->view();
+    // The window has its size once it is on the screen; the view is fitted to that size.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    QApplication::processEvents();
+    view->fit();
+    const double fitted = view->metresPerPixel();
+
+    // The wheel zooms about the pointer: the map point under it stays where it is.
+    const QPointF pointer(view->width() * 0.3, view->height() * 0.6);
+    const QPointF centreBefore = view->centre();
+    QWheelEvent wheel(pointer, view->mapToGlobal(pointer), {}, QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_NEAR(view->metresPerPixel(), fitted / 1.25, fitted * 1e-9);
+    const QPointF middle(view->width() / 2.0, view->height() / 2.0);
+    const QPointF shift = (pointer - middle);
+    const QPointF under = centreBefore + QPointF(shift.x() * fitted, -shift.y() * fitted);
+    const QPointF stays = view->centre() + QPointF(shift.x() * view->metresPerPixel(),
+                                                   -shift.y() * view->metresPerPixel());
+    EXPECT_NEAR(under.x(), stays.x(), 1);
+    EXPECT_NEAR(under.y(), stays.y(), 1);
+
+    // Keys: 0 fits, + and - zoom, an arrow moves a tenth of the view.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_0);
+    EXPECT_DOUBLE_EQ(view->metresPerPixel(), fitted);
+    QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_NEAR(view->metresPerPixel(), fitted / 1.25, 1e-6);
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_NEAR(view->metresPerPixel(), fitted, 1e-6);
+    const QPointF centre = view->centre();
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_NEAR(view->centre().x() - centre.x(), view->width() * 0.1 * fitted, 1);
+
+    // Dragging moves the map with the pointer.
+    QTest::keyClick(view, Qt::Key_0);
+    const QPointF fittedCentre = view->centre();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 130), view->mapToGlobal(QPointF(140, 130)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(140, 130));
+    EXPECT_NEAR(view->centre().x(), fittedCentre.x() - 40 * fitted, 1);
+    EXPECT_NEAR(view->centre().y(), fittedCentre.y() + 30 * fitted, 1);
+    map->findChild<QPushButton*>("MapFitButton")->click();
+    EXPECT_DOUBLE_EQ(view->metresPerPixel(), fitted);
+
+    // Hovering the middle of an airspace tells its name, class, base and top.
+    const Scene* scene = view->scene();
+    std::size_t target = 0;
+    for (std::size_t i = 0; i < scene->airspaces.size(); ++i)
+        if (scene->airspaces[i].airspace.name == "ABERLOCH CTR") target = i;
+    const MapBox& b = scene->airspaces[target].bounds;
+    const QPointF centreOfIt =
+        QTransform(1 / fitted, 0, 0, -1 / fitted, view->width() / 2.0 - view->centre().x() / fitted,
+                   view->height() / 2.0 + view->centre().y() / fitted)
+            .map(QPointF((b.left + b.right) / 2, (b.bottom + b.top) / 2));
+    QTest::mouseMove(view, centreOfIt.toPoint());
+    QApplication::processEvents();
+    EXPECT_EQ(view->highlighted(), static_cast<int>(target));
+    EXPECT_EQ(map->findChild<QLabel*>("MapStatus")->text().toStdString(),
+              "ABERLOCH CTR: Class D, SFC to 3000ALT");
+}
+
+TEST(MapWindowPlace, BesideTheOptionsWindowOnTheSideWithRoom) {
+    const QRect screen(0, 0, 1366, 728);
+    const QSize wanted(640, 720);
+    const struct {
+        const char* what;
+        QRect options;
+        QRect expected;
+    } cases[] = {
+        {"room on the right", {100, 20, 380, 480}, {488, 8, 640, 720}},
+        {"room only on the left", {900, 20, 380, 480}, {252, 8, 640, 720}},
+        {"short room on both sides: the wider, narrowed", {500, 20, 380, 480}, {0, 8, 492, 720}},
+        {"no room at all puts it over the options", {0, 20, 1200, 480}, {726, 8, 640, 720}},
+    };
+    for (const auto& c : cases) {
+        const QRect place = placeBeside(c.options, screen, wanted);
+        EXPECT_EQ(place, c.expected) << c.what;
+        if (c.options.width() < 1000) {
+            EXPECT_FALSE(place.intersects(c.options)) << c.what;
+        }
+    }
+}
+
+TEST_F(MapWindowTest, KeepsItsSizeAndPlaceForTheNextStart) {
+    QRect left;
+    {
+        RunningWindow w;
+        w.start();
+        TMapForm* map = openMap(w);
+        ASSERT_NE(map, nullptr);
+        map->setGeometry(40, 50, 500, 420);
+        left = map->geometry();
+        map->close();
+    }
+    RunningWindow w;
+    w.start();
+    TMapForm* map = openMap(w);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->geometry().size(), left.size());
+    EXPECT_EQ(map->geometry().topLeft(), left.topLeft());
+}
+
+// The SVG that kestrove-cli --map writes of the sample parses as XML, holds one marked
+// element per airspace of the output and the band where the options put it, and librsvg
+// draws it.
+TEST_F(MapWindowTest, TheSvgOfTheSampleIsWellFormedAndMarked) {
+    RunningWindow w(readBytes(fixturePath("sample-chosen/Kestrove.ini")));
+    w.start();
+    const SelectionModel choices = w.form->currentChoices();
+    ScratchFolder out;
+    CliResult cli = runCli(
+        "-C '" + w.folder.path().string() + "' -f 3 --map '" + (out / "map.svg").string() + "'",
+        out.path());
+    ASSERT_EQ(cli.status, 0) << cli.err;
+    const std::string bytes = readBytes(out / "map.svg");
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
+    std::size_t airspaces = 0, coasts = 0;
+    QString north, south;
+    std::set<QString> names;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const QString kind = a.value("class").toString();
+        if (kind == "airspace") {
+            ++airspaces;
+            for (const char* data : {"data-name", "data-class", "data-base", "data-top"})
+                EXPECT_TRUE(a.hasAttribute(data)) << data;
+            names.insert(a.value("data-name").toString());
+        }
+        if (kind == "coast") ++coasts;
+        if (kind == "band") {
+            north = a.value("data-north").toString();
+            south = a.value("data-south").toString();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line "
+                                 << xml.lineNumber();
+    EXPECT_EQ(airspaces, airspacesInTheOutput(choices));
+    EXPECT_TRUE(names.count("Marchfield & District GC"));
+    EXPECT_EQ(coasts, 1u);
+    EXPECT_EQ(north, "57");
+    EXPECT_EQ(south, "50");
+
+    if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
+    const std::string command = "rsvg-convert -o '" + (out / "map.png").string() + "' '" +
+                                (out / "map.svg").string() + "' 2>'" + (out / "err").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readBytes(out / "err");
+    EXPECT_EQ(readBytes(out / "err"), "");
+    EXPECT_GT(std::filesystem::file_size(out / "map.png"), 10000u);
+}
+
+// A map of many airspaces is drawn away from the window's thread, and then shows them.
+TEST(MapViewDrawing, ALargeMapIsDrawnAwayFromTheWindowsThread) {
+    auto scene = std::make_shared<Scene>();
+    for (int i = 0; i < 12000; ++i) {
+        MapAirspace square;
+        const double x = (i % 120) * 2000.0, y = (i / 120) * 2000.0;
+        square.outline = {{x, y}, {x + 1500, y}, {x + 1500, y + 1500}, {x, y + 1500}};
+        square.colour = Colour{0, 0, 255};
+        for (MapPoint p : square.outline) square.bounds.add(p);
+        scene->extent.add(square.bounds);
+        scene->airspaces.push_back(std::move(square));
+    }
+    MapView view;
+    view.resize(400, 400);
+    view.setScene(scene);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.drawing(); }, 10000));
+    // A new look is drawn away from the window's thread: the paint returns before it is done.
+    view.zoomBy(1.0001, QPointF(200, 200));
+    view.repaint();
+    EXPECT_TRUE(view.drawing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.drawing(); }, 10000));
+    QApplication::processEvents();
+    const QImage shown = view.grab().toImage();
+    // The fitted squares fill most of the view in their blue tint.
+    int blue = 0;
+    for (int x = 0; x < shown.width(); x += 10)
+        for (int y = 0; y < shown.height(); y += 10)
+            if (QColor(shown.pixel(x, y)).blue() > QColor(shown.pixel(x, y)).red() + 20) ++blue;
+    EXPECT_GT(blue, 400);
+}
+
+}  // namespace
+}  // namespace kestrove::testing

@@ -1,0 +1,100 @@
+// The map itself: draws a scene and lets the user look around it. The wheel zooms about the
+// pointer, dragging pans, +, -, the arrows and 0 (fit) work from the keyboard; the airspace
+// under the pointer is highlighted and told.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+#include <memory>
+
+#include "map/Scene.h"
+#include "ui/MapPainter.h"
+
+namespace kestrove {
+
+class MapView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MapView(QWidget* parent = nullptr);
+    ~MapView() override;
+
+    // A new picture; the view keeps where it looks unless it has never been fitted. The
+    // paths are made here when they are not given.
+    void setScene(std::shared_ptr<const Scene> scene,
+                  std::shared_ptr<const ScenePaths> paths = nullptr);
+    const Scene* scene() const { return scene_.get(); }
+
+    void fit();
+    void zoomBy(double factor, QPointF about);
+    void panBy(QPointF pixels);
+    // Metres of the map per pixel, and the map point at the middle of the view.
+    double metresPerPixel() const { return metresPerPixel_; }
+    QPointF centre() const { return centre_; }
+
+    // The airspace at a point of the widget: the smallest that holds it, or -1.
+    int airspaceAt(QPointF position) const;
+    int highlighted() const { return highlighted_; }
+    // How long the last full draw of the map took, in milliseconds.
+    double lastDrawMilliseconds() const { return lastDraw_; }
+    // True while a picture is being drawn away from the window's thread.
+    bool drawing() const { return drawing_.isRunning(); }
+
+  signals:
+    // What the pointer is over, as text; empty when nothing.
+    void hovered(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    // Where the view looks: what a drawn picture of the map depends on.
+    struct Look {
+        QPointF centre;
+        double metresPerPixel = 0;
+        QSize size;
+        qreal ratio = 1;
+        const Scene* scene = nullptr;
+        bool operator==(const Look&) const = default;
+    };
+    struct Drawn {
+        QImage image;
+        Look look;
+        double milliseconds = 0;
+    };
+
+    Look look() const;
+    QTransform toWidget() const;
+    void viewChanged();
+    void hover(QPointF position);
+    void startDrawing();
+    void drawingDone();
+
+    std::shared_ptr<const Scene> scene_;
+    std::shared_ptr<const ScenePaths> paths_;
+    bool fitted_ = false;
+    QPointF centre_;
+    double metresPerPixel_ = 1000;
+    int highlighted_ = -1;
+    bool dragging_ = false;
+    QPointF dragFrom_;
+    // The map as last drawn, so that hovering draws no path again. A map that takes long to
+    // draw is drawn away from the window's thread; until it is ready the last picture stands
+    // in, moved and scaled to where the view now looks.
+    Drawn drawn_;
+    QFutureWatcher<Drawn> drawing_;
+    double lastDraw_ = 0;
+};
+
+// "NAME: Class D, SFC to 2500ALT"
+QString describe(const MapAirspace& airspace);
+
+}  // namespace kestrove

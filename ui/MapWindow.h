@@ -1,0 +1,74 @@
+// The map window: a resizable window beside the options window that shows what the output
+// would hold, following every change of the choices. Its size and place are kept in the
+// user's settings of the platform for the next start.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "map/Scene.h"
+#include "model/SelectionModel.h"
+#include "ui/MapPainter.h"
+
+class QLabel;
+class QPushButton;
+
+namespace kestrove {
+
+class MapView;
+
+class TMapForm : public QWidget {
+    Q_OBJECT
+  public:
+    TMapForm(std::filesystem::path workingDir, QWidget* parent = nullptr);
+    ~TMapForm() override;
+
+    // Works out the picture for these choices, away from the window's thread; a newer call
+    // replaces a picture still being worked out.
+    void showChoices(const SelectionModel& choices);
+    // True while a picture is being worked out.
+    bool busy() const;
+
+    MapView* view() const { return view_; }
+    QString countLine() const;
+
+    // Stands beside the options window, or where the user left it last time.
+    void placeBeside(const QWidget& options);
+
+  signals:
+    // A new picture is shown (or the error that stopped it).
+    void sceneShown();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    struct Result {
+        std::shared_ptr<const Scene> scene;
+        std::shared_ptr<const ScenePaths> paths;
+        std::string error;
+    };
+    void startBuild();
+    void buildDone();
+    void savePlace() const;
+
+    std::filesystem::path workingDir_;
+    MapView* view_ = nullptr;
+    QLabel* count_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* fitButton_ = nullptr;
+    QFutureWatcher<Result> watcher_;
+    std::optional<SelectionModel> waiting_;
+};
+
+// Where the map window stands first: beside the options window's frame, on the side with
+// room, narrowed to the room down to a useful width; over the options window only where the
+// screen has no room beside it.
+QRect placeBeside(const QRect& options, const QRect& room, QSize wanted);
+
+}  // namespace kestrove
