@@ -11,12 +11,14 @@ namespace {
 
 using Check = void (*)(const std::filesystem::path&, Findings&);
 
-// Runs one check; a read error ends that file's check as a finding of its own.
-void run(Check check, const std::filesystem::path& file, Findings& findings) {
+// Runs one check; a read error ends that file's check as a finding of its own. False then.
+bool run(Check check, const std::filesystem::path& file, Findings& findings) {
     try {
         check(file, findings);
+        return true;
     } catch (const KestroveError& error) {
         findings.error(file, error.line(), error.detail());
+        return false;
     }
 }
 
@@ -31,7 +33,7 @@ bool present(const std::filesystem::path& file) {
 Findings CheckFiles(const std::filesystem::path& workingDir) {
     Findings findings;
     const std::filesystem::path master = workingDir / kMasterFileName;
-    run(checkMaster, master, findings);
+    if (run(checkMaster, master, findings)) run(checkRecords, master, findings);
     const std::filesystem::path settings = workingDir / kSettingsFileName;
     if (present(settings))
         run(

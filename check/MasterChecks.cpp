@@ -7,13 +7,14 @@
 #include "base/TextUtil.h"
 #include "check/Checks.h"
 #include "model/FilterTags.h"
+#include "model/TnpKeywords.h"
 #include "run/OutputName.h"
 
 namespace kestrove {
 namespace {
 
-constexpr std::string_view kIncludePrefix = "INCLUDE=";
-constexpr std::string_view kClassPrefix = "CLASS=";
+using tnp::kClassPrefix;
+using tnp::kIncludePrefix;
 constexpr std::string_view kHeaderMark = "*";
 constexpr std::string_view kMasterExtension = ".sua";
 // Only this much of a club's name is kept as the home club and compared.

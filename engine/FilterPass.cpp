@@ -8,15 +8,16 @@
 #include "base/TextUtil.h"
 #include "model/FilterTags.h"
 #include "model/OutputFormats.h"
+#include "model/TnpKeywords.h"
 
 namespace kestrove {
 namespace {
 
-constexpr std::string_view kIncludeYes = "INCLUDE=YES";
-constexpr std::string_view kIncludeNo = "INCLUDE=NO";
+using tnp::kIncludeNo;
+using tnp::kIncludeYes;
 constexpr std::string_view kIncludeNoComment = "#INCLUDE=NO";
-constexpr std::string_view kIncludePrefix = "INCLUDE=";
-constexpr std::string_view kClassPrefix = "CLASS=";
+using tnp::kClassPrefix;
+using tnp::kIncludePrefix;
 constexpr std::string_view kClassG = "CLASS=G";
 constexpr std::string_view kClassD = "CLASS=D";
 constexpr std::string_view kClassGMade = "CLASS=G ";

@@ -4,17 +4,18 @@
 #include "map/Coordinates.h"
 #include "model/FilterTags.h"
 #include "model/TnpGeometry.h"
+#include "model/TnpKeywords.h"
 
 namespace kestrove {
 namespace {
 
-constexpr std::string_view kIncludeYes = "INCLUDE=YES";
-constexpr std::string_view kIncludeNo = "INCLUDE=NO";
-constexpr std::string_view kTypeKeyword = "TYPE=";
-constexpr std::string_view kClassKeyword = "CLASS=";
-constexpr std::string_view kBaseKeyword = "BASE=";
-constexpr std::string_view kTopsKeyword = "TOPS=";
-constexpr std::string_view kClassLetters = "ABCDEFGX";
+using tnp::kIncludeNo;
+using tnp::kIncludeYes;
+constexpr std::string_view kTypeKeyword = tnp::kTypePrefix;
+constexpr std::string_view kClassKeyword = tnp::kClassPrefix;
+constexpr std::string_view kBaseKeyword = tnp::kBasePrefix;
+constexpr std::string_view kTopsKeyword = tnp::kTopsPrefix;
+using tnp::kClassLetters;
 constexpr std::size_t kValueColumn = 6;  // after "TYPE=", "BASE=", "TOPS="
 constexpr std::size_t kClassColumn = 7;
 constexpr std::size_t kNameColumn = 7;

@@ -1,8 +1,10 @@
 #include "openair/OpenAirTables.h"
 
+#include "model/TnpKeywords.h"
+
 namespace kestrove {
 
-const std::string_view ClassLetters = "ABCDEFGX";
+const std::string_view ClassLetters = tnp::kClassLetters;
 
 const std::array<std::string_view, kTypeCount> TnpTypeNames = {
     "CTA/CTR",      "Airways", "Restricted", "Prohibited", "Danger",   "Other",   "TRAINING_ZONE",

@@ -11,6 +11,7 @@
 #include "map/OpenAirReader.h"
 #include "map/TnpReader.h"
 #include "model/FilterTags.h"
+#include "model/TnpKeywords.h"
 #include "openair/MappingFile.h"
 #include "openair/OpenAirState.h"
 #include "openair/PrepareOpenAir.h"
@@ -18,9 +19,6 @@
 
 namespace kestrove {
 namespace {
-
-constexpr std::string_view kTypeLinePrefix = "TYPE=";
-constexpr std::string_view kClassLinePrefix = "CLASS=";
 
 bool isFile(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -55,8 +53,8 @@ std::string openAirCode(const Airspace& airspace, Dialogs& silent) {
     OpenAirState state;
     state.ClassMap = defaultClassTable();
     if (!airspace.type.empty())
-        LookupType(state, std::string(kTypeLinePrefix) + airspace.type, silent);
-    LookupClass(state, std::string(kClassLinePrefix) + airspace.className);
+        LookupType(state, std::string(tnp::kTypePrefix) + airspace.type, silent);
+    LookupClass(state, std::string(tnp::kClassPrefix) + airspace.className);
     const std::size_t column = state.ClassColumn < kClassCount ? state.ClassColumn : kClassXColumn;
     return state.ClassMap[state.TypeRow][column];
 }

@@ -130,12 +130,17 @@ TEST(Check, MasterFileShape) {
          .findings = {"KestroveDataSource.sua:14: error: 2 lines after the END line, from here "
                       "on, never read"}},
         {.name = "a tag without its INCLUDE line",
-         .master = masterWith({"#FILTERTAG WAVE BRAVO", "TITLE=BRAVO"}),
+         .master = masterWith({"#FILTERTAG WAVE BRAVO", "TITLE=BRAVO",
+                               "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"}),
+         // The filter takes the TITLE line for the INCLUDE line: the circle joins the record
+         // before.
          .findings = {"KestroveDataSource.sua:13: error: the \"#FILTERTAG WAVE\" tag on line 12 "
-                      "needs its INCLUDE line here; the filter takes this line for it"}},
+                      "needs its INCLUDE line here; the filter takes this line for it",
+                      "KestroveDataSource.sua:14: error: CIRCLE mixed with other boundary lines in "
+                      "the record \"ALPHA CTR\""}},
         {.name = "microlight strips without their CLASS line",
-         .master =
-             masterWith({"#FILTERTAG ULTRAS", "INCLUDE=NO", "TITLE=STRIP", "#FILTERTAG ULTRAE"}),
+         .master = masterWith({"#FILTERTAG ULTRAS", "INCLUDE=NO", "TITLE=STRIP",
+                               "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "#FILTERTAG ULTRAE"}),
          .findings = {"KestroveDataSource.sua:14: error: the \"#FILTERTAG ULTRAS\" tag on line "
                       "12 needs its CLASS line here; the filter takes this line for it"}},
         {.name = "wave box and LoA tags out of step",
@@ -163,6 +168,8 @@ TEST(Check, MasterFileShape) {
          .findings = {"KestroveDataSource.sua:12: error: the LIMIT line ends at column 26; its "
                       "fields reach column 34",
                       "KestroveDataSource.sua:12: error: '' is not a valid integer value",
+                      "KestroveDataSource.sua:12: warning: the records after this line are not "
+                      "judged: the filter stops here",
                       "KestroveDataSource.sua:13: error: '035X0' is not a valid integer value"}},
         {.name = "an unknown tag is a comment",
          .master = masterWith({"#FILTERTAG WAVES"}),
@@ -192,7 +199,8 @@ TEST(Check, MasterFileNamesAndBytes) {
                       "\"Hill North\", the name of the one on line 20: saved names are matched "
                       "by their beginning, so choosing one chooses both"}},
         {.name = "a club name longer than is compared",
-         .master = masterWith({"#FILTERTAG GCATZS", "TITLE=" + longClub, "#FILTERTAG GCATZE"}),
+         .master = masterWith({"#FILTERTAG GCATZS", "TITLE=" + longClub,
+                               "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "#FILTERTAG GCATZE"}),
          .findings = {"KestroveDataSource.sua:13: warning: the club's name is longer than the 99 "
                       "characters that are compared, so it can never be the home club"},
          .status = 0},
@@ -213,10 +221,58 @@ TEST(Check, MasterFileNamesAndBytes) {
     for (const Row& row : rows) runRow(row);
 }
 
+// What makes a glide computer refuse the file or draw it wrong, judged as the filter pass
+// writes the records, and told at the master file's lines.
+TEST(Check, MasterFileRecords) {
+    const Row rows[] = {
+        {.name = "no class before the first record",
+         .master = {"*CHECK_0125.sua", "TITLE=FIRST", "POINT=N524500 W0010000",
+                    "POINT=N524500 W0000000", "POINT=N520000 W0000000", "END"},
+         .findings = {"KestroveDataSource.sua:2: error: no CLASS line before the record in the "
+                      "record \"FIRST\""}},
+        {.name = "a class letter outside A-G and X",
+         .master = masterWith({"TITLE=ODD", "CLASS=Z", "POINT=N524500 W0010000",
+                               "POINT=N524500 W0000000", "POINT=N520000 W0000000"}),
+         .findings = {"KestroveDataSource.sua:13: error: class 'Z' is not one of A-G and X in the "
+                      "record \"ODD\""}},
+        {.name = "a circle among points, and an arc before any point",
+         .master = masterWith({"TITLE=MIXED", "POINT=N524500 W0010000",
+                               "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "TITLE=ARC FIRST",
+                               "CLOCKWISE RADIUS=2.000 CENTRE=N513000 W0003000 TO=N513000 "
+                               "W0000000"}),
+         .findings = {"KestroveDataSource.sua:14: error: CIRCLE mixed with other boundary lines "
+                      "in the record \"MIXED\"",
+                      "KestroveDataSource.sua:16: error: arc before any POINT of the record in the "
+                      "record \"ARC FIRST\""}},
+        {.name = "too few points",
+         .master = masterWith({"TITLE=TWO", "POINT=N524500 W0010000", "POINT=N524500 W0000000"}),
+         .findings = {"KestroveDataSource.sua:12: error: polygon of fewer than three points in "
+                      "the record \"TWO\""}},
+        {.name = "coordinates not well formed, a circle without a radius",
+         .master = masterWith({"TITLE=BAD POINT", "POINT=N526100 W0010000",
+                               "POINT=N524500 W0000000", "POINT=N520000 W0000000",
+                               "TITLE=NO RADIUS", "CIRCLE RADIUS=      CENTRE=N520000 W0020000"}),
+         .findings = {"KestroveDataSource.sua:13: error: POINT position not well formed in the "
+                      "record \"BAD POINT\"",
+                      "KestroveDataSource.sua:17: error: CIRCLE radius unreadable in the record "
+                      "\"NO RADIUS\""}},
+        {.name = "the clubs' made TYPE and CLASS lines and the strips' one CLASS line count",
+         .master = masterWith({"#FILTERTAG GCATZS", "TITLE=HILL GC",
+                               "CIRCLE RADIUS=2.000 "
+                               "CENTRE=N520000 W0020000",
+                               "#FILTERTAG GCATZE", "#FILTERTAG ULTRAS", "INCLUDE=NO", "CLASS=G",
+                               "TITLE=STRIP", "CIRCLE RADIUS=0.500 CENTRE=N521000 W0021000",
+                               "#FILTERTAG ULTRAE"}),
+         .status = 0},
+    };
+    for (const Row& row : rows) runRow(row);
+}
+
 TEST(Check, SettingsFile) {
     const Lines master =
         masterWith({"#FILTERTAG WAVE BRAVO", "INCLUDE=NO", "#FILTERTAG WAVEB", "INCLUDE=NO",
-                    "#FILTERTAG GCATZS", "TITLE=Hill GC", "#FILTERTAG GCATZE"});
+                    "#FILTERTAG GCATZS", "TITLE=Hill GC",
+                    "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "#FILTERTAG GCATZE"});
     const Row rows[] = {
         {.name = "saved choices that match",
          .master = master,
