@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace kestrove {
 
 class LineSource {
@@ -25,13 +29,22 @@ class LineSource {
                 skipLineFeed_ = false;
                 if (data_[begin_] == '\n') ++begin_;
             }
-            const char* lineEnd = findLineEnd();
-            if (lineEnd != data_ + end_) {
-                line = std::string_view(data_ + begin_,
-                                        static_cast<std::size_t>(lineEnd - data_) - begin_);
+            const char* start = data_ + begin_;
+            const char* stop = data_ + end_;
+            const char* lineEnd = findLineEnd(start, stop);
+            if (lineEnd != stop) {
+                line = std::string_view(start, static_cast<std::size_t>(lineEnd - start));
                 if (line.size() > kLongestLine) tooLong();
-                skipLineFeed_ = *lineEnd == '\r';
-                begin_ += line.size() + 1;
+                // The LF of a CR LF is passed over at once unless the bytes in view end between
+                // the two.
+                const char* after = lineEnd + 1;
+                if (*lineEnd == '\r') {
+                    if (after == stop)
+                        skipLineFeed_ = true;
+                    else if (*after == '\n')
+                        ++after;
+                }
+                begin_ = static_cast<std::size_t>(after - data_);
                 ++lineNumber_;
                 return true;
             }
@@ -68,11 +81,19 @@ class LineSource {
     std::size_t lineNumber_ = 0;
 
   private:
-    // The first CR or LF from begin_ on, or the end of the bytes in view. Lines are short,
-    // so eight bytes are tested at a time rather than calling out for each line end.
-    const char* findLineEnd() const {
-        const char* at = data_ + begin_;
-        const char* end = data_ + end_;
+    // The first CR or LF from at on, or end. Lines are short, so many bytes are tested at a
+    // time rather than calling out for each line end: sixteen where the processor has SSE2
+    // (every x86-64 has), else eight in a word.
+    static const char* findLineEnd(const char* at, const char* end) {
+#if defined(__SSE2__) || defined(_M_X64)
+        const __m128i lineFeeds = _mm_set1_epi8('\n'), returns = _mm_set1_epi8('\r');
+        for (; end - at >= 16; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const int found = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, returns)));
+            if (found != 0) return at + std::countr_zero(static_cast<unsigned>(found));
+        }
+#endif
         if constexpr (std::endian::native == std::endian::little) {
             constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
             constexpr std::uint64_t kLineFeeds = 0x0Au * kOnes, kReturns = 0x0Du * kOnes;

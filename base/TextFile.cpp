@@ -13,7 +13,7 @@ namespace kestrove {
 namespace {
 
 // Reads of this size keep the system calls few; the buffer grows only for a longer line.
-constexpr std::size_t kReadSize = 1 << 18;
+constexpr std::size_t kReadSize = 1 << 16;
 
 std::string platformMessage(int error) {
     return std::generic_category().message(error);

@@ -2,6 +2,7 @@
 // Columns are counted from 1, as the file formats describe them.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,6 +54,37 @@ inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
 inline bool beginsWith(std::string_view line, std::string_view text) {
     return line.size() >= text.size() && sameIgnoringCase(line.substr(0, text.size()), text);
 }
+
+// A keyword of at most eight bytes made into one word at compile time, its capitals small, so
+// that a test asked of nearly every line costs one load and a few operations.
+class ShortKeyword {
+  public:
+    consteval explicit ShortKeyword(std::string_view text) : text_(text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const auto small = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+            word_ |= std::uint64_t{small} << (8 * i);
+            used_ |= std::uint64_t{0xFF} << (8 * i);
+        }
+    }
+
+    // beginsWith(line, text), the same answer faster.
+    bool begins(std::string_view line) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            if (line.size() >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, line.data(), 8);
+                return (lowerAsciiWord(word) & used_) == word_;
+            }
+        }
+        return beginsWith(line, text_);
+    }
+
+  private:
+    std::string_view text_;
+    std::uint64_t word_ = 0;
+    std::uint64_t used_ = 0;
+};
 
 // Whole-string comparison ignoring the case of ASCII letters.
 inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {

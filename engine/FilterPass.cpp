@@ -61,6 +61,11 @@ struct LineStart {
     bool plain = true;
 };
 
+constexpr ShortKeyword kIncludeWord{kIncludePrefix};
+constexpr ShortKeyword kClassWord{kClassPrefix};
+constexpr ShortKeyword kTypeWord{kTypePrefix};
+constexpr ShortKeyword kTitleWord{kTitlePrefix};
+
 inline LineStart startOf(std::string_view line) {
     LineStart start;
     if (line.empty()) return start;
@@ -69,20 +74,20 @@ inline LineStart startOf(std::string_view line) {
             start.comment = true;
             break;
         case 'i':
-            start.include = beginsWith(line, kIncludePrefix);
+            start.include = kIncludeWord.begins(line);
             start.includeYes =
                 start.include && beginsWith(line.substr(kIncludePrefix.size()), kYes);
             start.includeNo = start.include && beginsWith(line.substr(kIncludePrefix.size()), kNo);
             break;
         case 'c':
-            start.classLine = beginsWith(line, kClassPrefix);
+            start.classLine = kClassWord.begins(line);
             start.classG = start.classLine && beginsWith(line.substr(kClassPrefix.size()), kG);
             break;
         case 't':
-            start.type = beginsWith(line, kTypePrefix);
+            start.type = kTypeWord.begins(line);
             start.typeOther =
                 start.type && beginsWith(line.substr(kTypePrefix.size()), kEqualsOther);
-            start.title = !start.type && beginsWith(line, kTitlePrefix);
+            start.title = !start.type && kTitleWord.begins(line);
             break;
         default:
             return start;

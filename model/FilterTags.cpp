@@ -8,7 +8,11 @@
 namespace kestrove {
 
 Tag markedFilterTag(std::string_view line) {
-    if (!beginsWith(line, tag::kMark) || line.size() == tag::kMark.size()) return Tag::None;
+    // The mark's first eight bytes at once, then the rest: most lines with a "#" are comments.
+    static constexpr ShortKeyword kMarkStart{tag::kMark.substr(0, 8)};
+    if (!kMarkStart.begins(line) || !beginsWith(line, tag::kMark) ||
+        line.size() == tag::kMark.size())
+        return Tag::None;
     std::string_view word = line.substr(tag::kMark.size());
     // The first letter rules out most words at once.
     const char first = lowerAscii(word.front());
