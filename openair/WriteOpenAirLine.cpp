@@ -190,7 +190,8 @@ void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs) {
             return;
         }
     }
-    dialogs.showMessage(std::string(CouldNotFindMessage) + std::string(value));
+    // The value comes from the file: a control byte in it is shown, not sent to the screen.
+    dialogs.showMessage(std::string(CouldNotFindMessage) + visible(value));
     state.TypeRow = kFirstTypeRow;
 }
 
