@@ -43,13 +43,6 @@ int waitFor(pid_t child) {
     return status;
 }
 
-std::set<fs::path> temporaryFiles(const fs::path& folder) {
-    std::set<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (isTemporaryName(entry.path())) found.insert(entry.path());
-    return found;
-}
-
 TEST(Kill, ARunKilledMidWriteLeavesTheOldOutputOrTheNewOneWhole) {
     ScratchFolder folder;
     // The bundled sample's body, repeated to some 200,000 lines: a write of several megabytes.
@@ -77,7 +70,7 @@ TEST(Kill, ARunKilledMidWriteLeavesTheOldOutputOrTheNewOneWhole) {
     for (int kill = 0; kill < 30; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const int signal = kill % 2 == 0 ? SIGKILL : SIGTERM;
-        const std::set<fs::path> before = temporaryFiles(folder.path());
+        const std::set<fs::path> before = temporaryFilesIn(folder.path());
         const pid_t child = startCli(run);
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(child, signal);
@@ -87,12 +80,12 @@ TEST(Kill, ARunKilledMidWriteLeavesTheOldOutputOrTheNewOneWhole) {
         // A run that caught its interruption takes its temporary file with it; a leftover of a
         // run killed before may still wait for the next writer.
         if (WIFSIGNALED(status) && signal == SIGTERM) {
-            for (const fs::path& file : temporaryFiles(folder.path()))
+            for (const fs::path& file : temporaryFilesIn(folder.path()))
                 EXPECT_TRUE(before.contains(file)) << file;
         }
     }
     ASSERT_EQ(waitFor(startCli(run)), 0);
-    EXPECT_TRUE(temporaryFiles(folder.path()).empty());
+    EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
     EXPECT_EQ(readBytes(output), fresh);
 }
 

@@ -8,10 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/TemporaryFiles.h"
 
 namespace kestrove::testing {
 
@@ -71,6 +74,14 @@ inline std::vector<std::string> splitCrlf(const std::string& text) {
         start = end + 2;
     }
     return lines;
+}
+
+// The safe writer's temporary files in a folder: what an interrupted or killed run leaves.
+inline std::set<std::filesystem::path> temporaryFilesIn(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (isTemporaryName(entry.path())) found.insert(entry.path());
+    return found;
 }
 
 // Lines of console output, ended by LF.

@@ -47,13 +47,6 @@ std::string refusal(const fs::path& target) {
     return "written";
 }
 
-std::vector<fs::path> temporaryFilesIn(const fs::path& folder) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (isTemporaryName(entry.path())) found.push_back(entry.path());
-    return found;
-}
-
 TEST(TextWriter, RefusesWhatIsNoFileToReplace) {
     ScratchFolder folder;
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
