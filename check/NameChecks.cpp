@@ -17,7 +17,7 @@ std::string inQuotes(std::string_view name) {
 // Sorted by their letters ignoring case, the names that begin with a name follow it directly,
 // so each pair is found without comparing every name with every other.
 void checkGroupNames(const std::filesystem::path& master, const std::vector<NamedLine>& names,
-                     const char* kind, bool byPrefix, Findings& findings) {
+                     std::string_view kind, bool byPrefix, Findings& findings) {
     struct Sorted {
         std::string key;
         const NamedLine* entry;
@@ -36,7 +36,7 @@ void checkGroupNames(const std::filesystem::path& master, const std::vector<Name
             const NamedLine* first = sorted[i].entry;
             const NamedLine* second = sorted[j].entry;
             if (second->line < first->line) std::swap(first, second);
-            std::string text = std::string("the ") + kind + " " + inQuotes(second->name);
+            std::string text = "the " + std::string(kind) + " " + inQuotes(second->name);
             const std::string other = "line " + std::to_string(first->line);
             if (same)
                 text += " has the same name as the one on " + other;

@@ -42,6 +42,8 @@ constexpr const char* kColours = "OAColours.ini";
 constexpr const char* kTnpOutput = "WORKED_0125.sua";
 constexpr const char* kOpenAirOutput = "WORKED_0125.txt";
 constexpr const char* kOldOutput = "output of an earlier run\r\n";
+// The smallest record a glide computer loads, after a TITLE line.
+constexpr const char* kCircle = "CIRCLE RADIUS=1 CENTRE=N520000 W0020000";
 
 std::string shellWord(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -290,7 +292,7 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
         {.name = "NUL bytes inside records pass through",
          .setUp =
              [](const fs::path& d) {
-                 writeMaster(d, {"*WORKED_0125.sua", withNul("TITLE=A", "B"),
+                 writeMaster(d, {"*WORKED_0125.sua", withNul("TITLE=A", "B"), kCircle,
                                  withNul("#FILTERTAG WAVE ", ""), "INCLUDE=YES", "END"});
              },
          .arguments = "-f 0",
@@ -299,7 +301,7 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
          .check =
              [](const fs::path& d) {
                  EXPECT_EQ(linesOf(d / kTnpOutput),
-                           (Lines{withNul("TITLE=A", "B"), "INCLUDE=NO", "END"}));
+                           (Lines{withNul("TITLE=A", "B"), kCircle, "INCLUDE=NO", "END"}));
              }},
         {.name = "a NUL byte in the name the header proposes",
          .setUp =
@@ -423,10 +425,11 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
         {.name = "empty names and an empty TITLE= among the gliding sites",
          .setUp =
              [](const fs::path& d) {
-                 writeMaster(d, {"*WORKED_0125.sua", "#FILTERTAG WAVE ", "INCLUDE=NO",
-                                 "#FILTERTAG WAVEB", "INCLUDE=NO", "#FILTERTAG LOAE", "INCLUDE=NO",
-                                 "#FILTERTAG LOAI", "INCLUDE=NO", "#FILTERTAG RAA", "INCLUDE=YES",
-                                 "#FILTERTAG GCATZS", "TITLE=", "#FILTERTAG GCATZE", "END"});
+                 writeMaster(
+                     d, {"*WORKED_0125.sua", "#FILTERTAG WAVE ", "INCLUDE=NO", "#FILTERTAG WAVEB",
+                         "INCLUDE=NO", "#FILTERTAG LOAE", "INCLUDE=NO", "#FILTERTAG LOAI",
+                         "INCLUDE=NO", "#FILTERTAG RAA", "INCLUDE=YES", "#FILTERTAG GCATZS",
+                         "TITLE=", kCircle, "#FILTERTAG GCATZE", "END"});
                  writeBytes(d / kSettings, crlf({"M", "", "HOME=", "[RAAOmit]", "B"}));
              },
          .arguments = "-f 0 --save-settings",
@@ -439,7 +442,7 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
                  EXPECT_EQ(
                      linesOf(d / kTnpOutput),
                      (Lines{"INCLUDE=NO", "#INCLUDE=NO", "INCLUDE=YES", "INCLUDE=NO", "INCLUDE=YES",
-                            "#", "TYPE=GSEC", "CLASS=G", "TITLE=", "#", "END"}));
+                            "#", "TYPE=GSEC", "CLASS=G", "TITLE=", kCircle, "#", "END"}));
              }},
     };
     for (const Row& row : rows) runRow(row);

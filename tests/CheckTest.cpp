@@ -132,12 +132,11 @@ TEST(Check, MasterFileShape) {
         {.name = "a tag without its INCLUDE line",
          .master = masterWith({"#FILTERTAG WAVE BRAVO", "TITLE=BRAVO",
                                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"}),
-         // The filter takes the TITLE line for the INCLUDE line: the circle joins the record
-         // before.
+         // The filter takes the TITLE line for the INCLUDE line: the circle has no record.
          .findings = {"KestroveDataSource.sua:13: error: the \"#FILTERTAG WAVE\" tag on line 12 "
                       "needs its INCLUDE line here; the filter takes this line for it",
-                      "KestroveDataSource.sua:14: error: CIRCLE mixed with other boundary lines in "
-                      "the record \"ALPHA CTR\""}},
+                      "KestroveDataSource.sua:14: error: CIRCLE line outside any record: no TITLE "
+                      "line before it"}},
         {.name = "microlight strips without their CLASS line",
          .master = masterWith({"#FILTERTAG ULTRAS", "INCLUDE=NO", "TITLE=STRIP",
                                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "#FILTERTAG ULTRAE"}),
@@ -233,8 +232,8 @@ TEST(Check, MasterFileRecords) {
         {.name = "a class letter outside A-G and X",
          .master = masterWith({"TITLE=ODD", "CLASS=Z", "POINT=N524500 W0010000",
                                "POINT=N524500 W0000000", "POINT=N520000 W0000000"}),
-         .findings = {"KestroveDataSource.sua:13: error: class 'Z' is not one of A-G and X in the "
-                      "record \"ODD\""}},
+         .findings = {"KestroveDataSource.sua:13: error: class \"Z\" is not one of A-G and X in "
+                      "the record \"ODD\""}},
         {.name = "a circle among points, and an arc before any point",
          .master = masterWith({"TITLE=MIXED", "POINT=N524500 W0010000",
                                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "TITLE=ARC FIRST",
@@ -252,10 +251,10 @@ TEST(Check, MasterFileRecords) {
          .master = masterWith({"TITLE=BAD POINT", "POINT=N526100 W0010000",
                                "POINT=N524500 W0000000", "POINT=N520000 W0000000",
                                "TITLE=NO RADIUS", "CIRCLE RADIUS=      CENTRE=N520000 W0020000"}),
-         .findings = {"KestroveDataSource.sua:13: error: POINT position not well formed in the "
-                      "record \"BAD POINT\"",
-                      "KestroveDataSource.sua:17: error: CIRCLE radius unreadable in the record "
-                      "\"NO RADIUS\""}},
+         .findings = {"KestroveDataSource.sua:13: error: POINT position \"N526100 W0010000\" not "
+                      "well formed in the record \"BAD POINT\"",
+                      "KestroveDataSource.sua:17: error: CIRCLE line without a value after "
+                      "RADIUS= in the record \"NO RADIUS\""}},
         {.name = "the clubs' made TYPE and CLASS lines and the strips' one CLASS line count",
          .master = masterWith({"#FILTERTAG GCATZS", "TITLE=HILL GC",
                                "CIRCLE RADIUS=2.000 "

@@ -96,16 +96,21 @@ TEST(Cli, ExitStatusTellsUsageErrorsFromFileErrors) {
     EXPECT_EQ(runCli("--help", scratch.path()).status, 0);
 }
 
+// The smallest record a glide computer loads.
+const char* const kCircle = "CIRCLE RADIUS=1 CENTRE=N520000 W0020000";
+
 TEST(Cli, NeverWritesOutsideTheFolderOnTheHeadersSay) {
     const char* headers[] = {"*../escaped.sua", "*sub/dir/inside.sua", "*..\\win.sua"};
     const char* written[] = {"escaped.sua", "inside.sua", "win.sua"};
     for (std::size_t i = 0; i < 3; ++i) {
         ScratchFolder outer;
         std::filesystem::create_directory(outer / "work");
-        writeBytes(outer / "work" / "KestroveDataSource.sua", crlf({headers[i], "TITLE=A", "END"}));
+        writeBytes(outer / "work" / "KestroveDataSource.sua",
+                   crlf({headers[i], "TITLE=A", kCircle, "END"}));
         CliResult result = runCli("-C '" + (outer / "work").string() + "'", outer.path());
         EXPECT_EQ(result.status, 0) << headers[i] << ": " << result.err;
-        EXPECT_EQ(readBytes(outer / "work" / written[i]), crlf({"TITLE=A", "END"})) << headers[i];
+        EXPECT_EQ(readBytes(outer / "work" / written[i]), crlf({"TITLE=A", kCircle, "END"}))
+            << headers[i];
         EXPECT_FALSE(std::filesystem::exists(outer / "escaped.sua"));
     }
     ScratchFolder outer;
@@ -117,7 +122,8 @@ TEST(Cli, NeverWritesOutsideTheFolderOnTheHeadersSay) {
 
 TEST(Cli, MessagesGoToStandardErrorOneLinePerLine) {
     CliFolder work;
-    writeBytes(work.folder / "KestroveDataSource.sua", crlf({"*UK_1226.sua", "TITLE=A", "END"}));
+    writeBytes(work.folder / "KestroveDataSource.sua",
+               crlf({"*UK_1226.sua", "TITLE=A", kCircle, "END"}));
     CliResult result = work.run("-f OAIR");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err,
