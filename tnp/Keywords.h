@@ -16,6 +16,17 @@ inline constexpr std::string_view kBasePrefix = "BASE=";
 inline constexpr std::string_view kTopsPrefix = "TOPS=";
 inline constexpr std::string_view kEndLine = "END";
 
+// The lines the filter pass makes in place of tags and of the lines they own.
+inline constexpr std::string_view kIncludeNoComment = "#INCLUDE=NO";
+inline constexpr std::string_view kClassG = "CLASS=G";
+inline constexpr std::string_view kClassD = "CLASS=D";
+// Followed by the rest of the master's CLASS or INCLUDE line, from its ninth or twelfth column.
+inline constexpr std::string_view kClassGMade = "CLASS=G ";
+inline constexpr std::string_view kClassDMade = "CLASS=D ";
+inline constexpr std::string_view kIncludeNoMade = "INCLUDE=NO ";
+inline constexpr std::string_view kTypeOther = "TYPE=OTHER";
+inline constexpr std::string_view kTypeGlidingSite = "TYPE=GSEC";
+
 // The keywords a line is told by, compared with its first characters ignoring case.
 inline constexpr std::string_view kTitleKeyword = "TITLE";
 inline constexpr std::string_view kTypeKeyword = "TYPE";
