@@ -14,21 +14,21 @@
 namespace kestrove {
 namespace {
 
-using tnp::kClassPrefix;
-using tnp::kIncludeNo;
-using tnp::kIncludePrefix;
-using tnp::kIncludeYes;
-using tnp::LineKind;
-using tnp::LineStart;
-using tnp::startOf;
 using tnp::kClassD;
 using tnp::kClassDMade;
 using tnp::kClassG;
 using tnp::kClassGMade;
+using tnp::kClassPrefix;
+using tnp::kIncludeNo;
 using tnp::kIncludeNoComment;
 using tnp::kIncludeNoMade;
+using tnp::kIncludePrefix;
+using tnp::kIncludeYes;
 using tnp::kTypeGlidingSite;
 using tnp::kTypeOther;
+using tnp::LineKind;
+using tnp::LineStart;
+using tnp::startOf;
 constexpr std::string_view kHeadingMade = "# ";
 constexpr std::string_view kCommentOnly = "#";
 constexpr std::string_view kCommentMark = "#";

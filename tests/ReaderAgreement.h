@@ -3,6 +3,7 @@
 // Shared by a table test and a fuzz harness.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -55,6 +56,14 @@ inline Readings readBoth(LineSource& master) {
     return {tnpReader.take(), openAir.take()};
 }
 
+// A TNP text as the converter writes it: at most 99 characters, every "#" a "*".
+inline std::string asConverted(std::string text) {
+    text.resize(std::min<std::size_t>(text.size(), 99));
+    for (char& c : text)
+        if (c == '#') c = '*';
+    return text;
+}
+
 // Empty when the two readings give the same airspaces: names, classes, heights, and every
 // vertex within a metre; else what differs first.
 inline std::string difference(const Readings& readings) {
@@ -68,9 +77,9 @@ inline std::string difference(const Readings& readings) {
                readings.openAir.faults.front().text;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const std::string which = "airspace " + std::to_string(i) + " (" + a[i].name + "): ";
-        if (a[i].name.substr(0, 99) != b[i].name) return which + "names differ";
+        if (asConverted(a[i].name) != b[i].name) return which + "names differ";
         if (a[i].code != b[i].code) return which + "class " + a[i].code + " against " + b[i].code;
-        if (a[i].base.substr(0, 99) != b[i].base || a[i].top.substr(0, 99) != b[i].top)
+        if (asConverted(a[i].base) != b[i].base || asConverted(a[i].top) != b[i].top)
             return which + "heights differ";
         if (a[i].outline.size() != b[i].outline.size()) return which + "outlines differ in size";
         for (std::size_t k = 0; k < a[i].outline.size(); ++k) {
