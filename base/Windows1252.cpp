@@ -32,6 +32,44 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+constexpr char kNoByte = '?';
+
+// The byte of a character in the code page, or kNoByte.
+char byteOf(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(0x80 + i);
+        if (windows1252Character(byte) == c) return static_cast<char>(byte);
+    }
+    return kNoByte;
+}
+
+// The character at the front of text, which moves past it; kReplacement for bytes that are
+// no UTF-8.
+char32_t nextCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80         ? 1
+                               : lead >> 5 == 0x6  ? 2
+                               : lead >> 4 == 0xE  ? 3
+                               : lead >> 3 == 0x1E ? 4
+                                                   : 0;
+    if (length == 0 || length > text.size()) {
+        text.remove_prefix(1);
+        return kReplacement;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if (next >> 6 != 0x2) {
+            text.remove_prefix(1);
+            return kReplacement;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    text.remove_prefix(length);
+    return c;
+}
+
 }  // namespace
 
 char32_t windows1252Character(unsigned char byte) {
@@ -49,6 +87,13 @@ std::string windows1252ToUtf8(std::string_view bytes, ControlBytes controls) {
             controls == ControlBytes::Replace && ((byte < 0x20 && byte != '\t') || undefined(byte));
         appendUtf8(out, replace ? kReplacement : windows1252Character(byte));
     }
+    return out;
+}
+
+std::string utf8ToWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) out += byteOf(nextCharacter(utf8));
     return out;
 }
 

@@ -1,5 +1,6 @@
 // The one decoding of the files' texts, which are bytes in the ANSI code page, Windows-1252:
-// for a picture written as UTF-8, for the window, and for an output in UTF-8.
+// for a picture written as UTF-8, for the window, and for an output in UTF-8; and back, for a
+// reader of such an output.
 #pragma once
 
 #include <string>
@@ -18,5 +19,9 @@ enum class ControlBytes {
 
 // Each byte as its Windows-1252 character in UTF-8.
 std::string windows1252ToUtf8(std::string_view bytes, ControlBytes controls = ControlBytes::Keep);
+
+// UTF-8 back to the bytes of the code page: each character as its byte, one the code page has
+// no byte for, or a byte that is no UTF-8, as "?".
+std::string utf8ToWindows1252(std::string_view utf8);
 
 }  // namespace kestrove

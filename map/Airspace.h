@@ -3,22 +3,29 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "map/Geodesy.h"
+#include "tnp/Line.h"
 
 namespace kestrove {
 
 struct Airspace {
     // Texts as the file holds them: bytes in the ANSI code page.
     std::string name;
-    std::string type;       // the TNP TYPE value as written; empty in OpenAir
+    // The TNP TYPE value as written, or the OpenAir type of an AY line; empty in OpenAir
+    // without one.
+    std::string type;
     std::string className;  // the TNP class letter, or the OpenAir class code
     // The class the map draws it by: an OpenAir class code, however the file says it.
     std::string code;
     std::string base;
     std::string top;
+    // The limits as values, where the file gives them with one reference each: OpenAir with
+    // class and type.
+    std::optional<tnp::Height> baseLimit, topLimit;
     std::vector<LatLon> outline;  // a closed ring: the last vertex joins the first
     std::size_t line = 0;         // where the record starts, counted from 1
 };

@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "base/TextUtil.h"
+#include "base/Windows1252.h"
 #include "map/Coordinates.h"
+#include "map/OpenAirLimits.h"
 #include "model/OpenAirRecords.h"
 
 namespace kestrove {
@@ -37,7 +39,16 @@ std::optional<Colour> penColour(std::string_view values) {
                   static_cast<std::uint8_t>(parts[4])};
 }
 
+// The types whose codes the converter writes as the class: "Q", "R" and "P".
+constexpr std::string_view kTypesDrawnAsClasses[] = {"Q", "R", "P"};
+
 }  // namespace
+
+std::string_view drawnClass(std::string_view airspaceClass, std::string_view type) {
+    for (std::string_view drawn : kTypesDrawnAsClasses)
+        if (type == drawn) return type;
+    return airspaceClass;
+}
 
 std::size_t OpenAirReader::lineNumber() const {
     return lineNumber_ ? lineNumber_() : linesGiven_;
@@ -53,12 +64,18 @@ void OpenAirReader::emit(std::string_view line) {
     if (!record_.open()) return;
     Airspace& airspace = record_.airspace();
     if (beginsWith(line, kNameRecord)) {
-        airspace.name = line.substr(kNameRecord.size());
+        const std::string_view name = line.substr(kNameRecord.size());
+        airspace.name = text_ == OpenAirText::Utf8 ? utf8ToWindows1252(name) : std::string(name);
         named_ = true;
+    } else if (beginsWith(line, kTypeRecord)) {
+        airspace.type = trimmed(line.substr(kTypeRecord.size()));
+        airspace.code = drawnClass(airspace.className, airspace.type);
     } else if (beginsWith(line, kBaseRecord)) {
         airspace.base = line.substr(kBaseRecord.size());
+        airspace.baseLimit = openAirLimit(airspace.base);
     } else if (beginsWith(line, kTopsRecord)) {
         airspace.top = line.substr(kTopsRecord.size());
+        airspace.topLimit = openAirLimit(airspace.top);
     } else if (beginsWith(line, kPenRecord)) {
         readPen(line.substr(kPenRecord.size()));
     } else if (beginsWith(line, kCentreRecord)) {

@@ -1,6 +1,6 @@
-// Reads OpenAir lines (the output of formats 3 and 4) as a glide computer does: an AC line
-// starts an airspace; AN, AL and AH name it; DP, V X=, V D=, DB and DC draw it. The colour
-// block's SP lines give the colour of their class. A line sink, fed by the converter.
+// Reads OpenAir lines (the output of formats 3 to 5) as a glide computer does: an AC line
+// starts an airspace; AY, AN, AL and AH name it; DP, V X=, V D=, DB and DC draw it. The colour
+// block's SP lines give the colour of their class. A line sink, fed by the writer.
 #pragma once
 
 #include <cstddef>
@@ -16,12 +16,21 @@
 
 namespace kestrove {
 
+// How the names are written: in the ANSI code page as the converter writes them, or in UTF-8
+// as OpenAir with class and type.
+enum class OpenAirText { Ansi, Utf8 };
+
+// The class an airspace is drawn by: a danger, restricted or prohibited area by its type, as
+// the converter's codes name them; any other by its class.
+std::string_view drawnClass(std::string_view airspaceClass, std::string_view type);
+
 class OpenAirReader : public LineSink {
   public:
     // Each line takes its number from lineNumber when given (the line of the master file the
-    // converter is writing), else counts the lines given.
-    explicit OpenAirReader(std::function<std::size_t()> lineNumber = {})
-        : lineNumber_(std::move(lineNumber)) {}
+    // writer is writing), else counts the lines given.
+    explicit OpenAirReader(std::function<std::size_t()> lineNumber = {},
+                           OpenAirText text = OpenAirText::Ansi)
+        : lineNumber_(std::move(lineNumber)), text_(text) {}
 
     using LineSink::emit;
     void emit(std::string_view line) override;
@@ -42,6 +51,7 @@ class OpenAirReader : public LineSink {
     void readCircle(std::string_view text);
 
     std::function<std::size_t()> lineNumber_;
+    OpenAirText text_;
     std::size_t linesGiven_ = 0;
     RecordBuilder record_;
     bool named_ = false;

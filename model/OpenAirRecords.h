@@ -23,4 +23,15 @@ inline constexpr std::string_view kPenRecord = "SP ";
 inline constexpr std::string_view kArcPointSeparator = ", ";
 inline constexpr char kCommentMark = '*';
 
+// OpenAir with class and type: the type line, the header of the file, and the limits with
+// one reference each: "GND", "2500ft AMSL", "FL65", "1500ft AGL", "UNL".
+inline constexpr std::string_view kTypeRecord = "AY ";
+inline constexpr std::string_view kVersionLine = "*VERSION: 2.0";
+inline constexpr std::string_view kWrittenByRecord = "*WRITTEN_BY: ";
+inline constexpr std::string_view kSurfaceLimit = "GND";
+inline constexpr std::string_view kUnlimitedLimit = "UNL";
+inline constexpr std::string_view kFlightLevelLimit = "FL";
+inline constexpr std::string_view kAboveSeaLevelLimit = "ft AMSL";
+inline constexpr std::string_view kAboveGroundLimit = "ft AGL";
+
 }  // namespace kestrove::openair

@@ -12,6 +12,9 @@ namespace kestrove {
 enum class OutputWriter {
     Tnp,      // the pass writes the TNP lines itself
     OpenAir,  // the pass hands its lines to the OpenAir converter
+    // Each record is written from its typed values as OpenAir with a class and a type line,
+    // by the built-in table of classes and types rather than the class mapping.
+    OpenAirClassAndType,
 };
 
 struct OutputFormatEntry {
@@ -32,7 +35,10 @@ struct OutputFormatEntry {
     // records are the home club's.
     bool BlanksHomeClass = false;
 
-    constexpr bool isOpenAir() const { return Writer == OutputWriter::OpenAir; }
+    // The converter writes it, by the class mapping that PrepareOpenAir loads.
+    constexpr bool usesConverter() const { return Writer == OutputWriter::OpenAir; }
+    // A glide computer reads it as OpenAir.
+    constexpr bool isOpenAir() const { return Writer != OutputWriter::Tnp; }
 };
 
 inline constexpr OutputFormatEntry kTnpFormat{
@@ -70,10 +76,19 @@ inline constexpr OutputFormatEntry kOpenAirColourFormat{
     .DropsSwitchedOff = true,
     .ColourBlock = true,
 };
+inline constexpr OutputFormatEntry kOpenAirClassAndTypeFormat{
+    .Id = 5,
+    .Keyword = "OAIRX",
+    .Name = "Open Air with class and type",
+    .Extension = ".txt",
+    .Writer = OutputWriter::OpenAirClassAndType,
+    .DropsSwitchedOff = true,
+};
 
 // In the order of their Ids, which are the positions in the window's list.
-inline constexpr std::array<OutputFormatEntry, 5> kOutputFormats{
-    kTnpFormat, kGlideNavigatorFormat, kSeeYouFormat, kOpenAirFormat, kOpenAirColourFormat};
+inline constexpr std::array<OutputFormatEntry, 6> kOutputFormats{
+    kTnpFormat,     kGlideNavigatorFormat, kSeeYouFormat,
+    kOpenAirFormat, kOpenAirColourFormat,  kOpenAirClassAndTypeFormat};
 
 constexpr bool idsArePositions() {
     for (std::size_t i = 0; i < kOutputFormats.size(); ++i)

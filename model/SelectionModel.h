@@ -34,6 +34,14 @@ struct SelectionModel {
     std::optional<ScanFindings> masterScan;
 };
 
+// The master file's amendment as the caption shows it; empty before a scan or for a header that
+// names none.
+inline std::string_view masterAmendment(const SelectionModel& model) {
+    const std::string_view caption = model.caption;
+    return caption.starts_with(kCaptionPrefix) ? caption.substr(kCaptionPrefix.size())
+                                               : std::string_view();
+}
+
 // Empties the entry lists, their window lists and the clubs, leaving the home club choice
 // with its single "<None Selected>" item selected, as a scan expects to find them.
 void clearLists(SelectionModel& model);

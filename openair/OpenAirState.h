@@ -10,6 +10,13 @@
 
 namespace kestrove {
 
+// The latitude and longitude fields of the last boundary point written: a POINT, or the end
+// point of an arc, where the next arc starts.
+struct OpenAirLastPoint {
+    std::string latitude;
+    std::string longitude;
+};
+
 struct OpenAirState {
     // True exactly when the output is OpenAir with colour.
     bool ColourMode = false;
@@ -25,10 +32,7 @@ struct OpenAirState {
     std::string HeaderAN;
     std::string HeaderAL;
     std::string HeaderAH;
-    // The latitude and longitude fields of the last boundary point written: a POINT, or the
-    // end point of an arc.
-    std::string LastLatitude;
-    std::string LastLongitude;
+    OpenAirLastPoint LastPoint;
 };
 
 }  // namespace kestrove

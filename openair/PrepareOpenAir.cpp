@@ -65,8 +65,7 @@ void resetConverter(OpenAirState& state) {
     state.HeaderPending = false;
     state.TypeRow = kOtherTypeRow;
     state.ClassColumn = kClassXColumn;
-    state.LastLatitude.clear();
-    state.LastLongitude.clear();
+    state.LastPoint = {};
     state.HeaderAN.clear();
     state.HeaderAL.clear();
     state.HeaderAH.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "base/TextUtil.h"
@@ -82,40 +83,42 @@ void writeHeaderIfPending(OpenAirState& state, LineSink& output) {
     output.emit(state.HeaderAH);
 }
 
-// A boundary line whose fields cannot be read, or an arc with no start point, is dropped
-// whole, before the header: the header then waits for the next good line. The run never hands
-// the converter such a line: the record reader leaves its record out.
-void writePoint(OpenAirState& state, const tnp::Line& line, LineSink& output) {
-    writeHeaderIfPending(state, output);
-    state.LastLatitude.assign(line.point.latitude);
-    state.LastLongitude.assign(line.point.longitude);
+void writePoint(const tnp::Line& line, OpenAirLastPoint& last, LineSink& output) {
+    last.latitude.assign(line.point.latitude);
+    last.longitude.assign(line.point.longitude);
     (Pieces() << kPointRecord).position(line.point.latitude, line.point.longitude).writeTo(output);
 }
 
-void writeCircle(OpenAirState& state, const tnp::Line& line, LineSink& output) {
-    writeHeaderIfPending(state, output);
+void writeCircle(const tnp::Line& line, LineSink& output) {
     (Pieces() << kCentreRecord)
         .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
     output.emit({kRadiusRecord, line.radius});
 }
 
-void writeArc(OpenAirState& state, const tnp::Line& line, LineSink& output) {
-    if (state.LastLatitude.empty()) return;
-    writeHeaderIfPending(state, output);
+void writeArc(const tnp::Line& line, OpenAirLastPoint& last, LineSink& output) {
     output.emit(line.kind == tnp::LineKind::Clockwise ? kClockwiseRecord : kAnticlockwiseRecord);
     (Pieces() << kCentreRecord)
         .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
     Pieces arc;
     arc << kArcRecord;
-    arc.position(state.LastLatitude, state.LastLongitude);
+    arc.position(last.latitude, last.longitude);
     arc << kArcPointSeparator;
     arc.position(line.end.latitude, line.end.longitude);
     arc.writeTo(output);
     // After the line is written: the start point above is a view of the old last point.
-    state.LastLatitude.assign(line.end.latitude);
-    state.LastLongitude.assign(line.end.longitude);
+    last.latitude.assign(line.end.latitude);
+    last.longitude.assign(line.end.longitude);
+}
+
+// A boundary line whose fields cannot be read, or an arc with no start point, is dropped
+// whole, before the header: the header then waits for the next good line. The run never hands
+// the converter such a line: the record reader leaves its record out.
+void writeBoundary(OpenAirState& state, const tnp::Line& line, LineSink& output) {
+    if (!line.readable() || (tnp::isArc(line.kind) && state.LastPoint.latitude.empty())) return;
+    writeHeaderIfPending(state, output);
+    writeOpenAirBoundary(line, state.LastPoint, output);
 }
 
 // The text a header line carries into its record, at most 99 characters as it stands.
@@ -149,14 +152,10 @@ void convert(OpenAirState& state, const tnp::Line& line, LineSink& output, Dialo
             state.HeaderPending = true;
             break;
         case tnp::LineKind::Point:
-            if (line.readable()) writePoint(state, line, output);
-            break;
         case tnp::LineKind::Circle:
-            if (line.readable()) writeCircle(state, line, output);
-            break;
         case tnp::LineKind::Clockwise:
         case tnp::LineKind::Anticlockwise:
-            if (line.readable()) writeArc(state, line, output);
+            writeBoundary(state, line, output);
             break;
         default:
             // Any other line, including one that begins with a blank, is dropped.
@@ -166,6 +165,23 @@ void convert(OpenAirState& state, const tnp::Line& line, LineSink& output, Dialo
 
 }  // namespace
 
+void writeOpenAirBoundary(const tnp::Line& line, OpenAirLastPoint& last, LineSink& output) {
+    switch (line.kind) {
+        case tnp::LineKind::Point:
+            writePoint(line, last, output);
+            break;
+        case tnp::LineKind::Circle:
+            writeCircle(line, output);
+            break;
+        case tnp::LineKind::Clockwise:
+        case tnp::LineKind::Anticlockwise:
+            writeArc(line, last, output);
+            break;
+        default:
+            break;
+    }
+}
+
 std::string FormatLatitude(std::string_view field) {
     return Pieces().latitude(field).joined();
 }
@@ -174,18 +190,31 @@ std::string FormatLongitude(std::string_view field) {
     return Pieces().longitude(field).joined();
 }
 
-void lookupTypeValue(OpenAirState& state, std::string_view value, Dialogs& dialogs) {
-    // At most four characters decide, compared with as many leading characters of each name.
+namespace {
+
+// At most four characters decide, after any blanks.
+std::string_view deciding(std::string_view value) {
     const std::size_t blanks = value.find_first_not_of(" \t");
-    value = blanks == std::string_view::npos ? std::string_view() : value.substr(blanks, 4);
-    for (std::size_t row = 0; row < kTypeCount; ++row) {
-        if (beginsWith(TnpTypeNames[row], value)) {
-            state.TypeRow = row;
-            return;
-        }
+    return blanks == std::string_view::npos ? std::string_view() : value.substr(blanks, 4);
+}
+
+}  // namespace
+
+std::optional<std::size_t> typeRowOf(std::string_view value) {
+    // Compared with as many leading characters of each name.
+    value = deciding(value);
+    for (std::size_t row = 0; row < kTypeCount; ++row)
+        if (beginsWith(TnpTypeNames[row], value)) return row;
+    return std::nullopt;
+}
+
+void lookupTypeValue(OpenAirState& state, std::string_view value, Dialogs& dialogs) {
+    if (std::optional<std::size_t> row = typeRowOf(value)) {
+        state.TypeRow = *row;
+        return;
     }
     // The value comes from the file: a control byte in it is shown, not sent to the screen.
-    dialogs.showMessage(std::string(CouldNotFindMessage) + visible(value));
+    dialogs.showMessage(std::string(CouldNotFindMessage) + visible(deciding(value)));
     state.TypeRow = kFirstTypeRow;
 }
 

@@ -2,6 +2,8 @@
 // records, using and updating the converter state that PrepareOpenAir reset.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,11 @@ void WriteOpenAirLine(OpenAirState& state, const tnp::Line& line, LineSink& outp
 void WriteOpenAirLine(OpenAirState& state, std::string_view line, LineSink& output,
                       Dialogs& dialogs);
 
+// The OpenAir lines of one boundary line whose fields read, as the converter writes them:
+// DP; V X= and DC; V D=, V X= and DB, the arc starting at last. A POINT and an arc's end move
+// last. The caller sees that an arc has a last point.
+void writeOpenAirBoundary(const tnp::Line& line, OpenAirLastPoint& last, LineSink& output);
+
 // N513000 gives "51:30:00 N"; the digits and the hemisphere letter are not checked, and a
 // short field gives short parts.
 std::string FormatLatitude(std::string_view field);
@@ -28,7 +35,11 @@ std::string FormatLongitude(std::string_view field);
 
 // Sets state.TypeRow from a TYPE line; an unknown type is shown through dialogs and gets row 0.
 void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs);
-// The same from the value after "TYPE=".
+// The row of TnpTypeNames a TYPE value (after "TYPE=") selects: the first whose leading
+// characters are the value's first four, blanks before them passed over; an empty value
+// selects the first row. Nothing for a value that matches no name.
+std::optional<std::size_t> typeRowOf(std::string_view value);
+// Sets state.TypeRow from the value after "TYPE=".
 void lookupTypeValue(OpenAirState& state, std::string_view value, Dialogs& dialogs);
 // Sets state.ClassColumn from a CLASS line: kNoClassColumn unless it holds a class letter.
 void LookupClass(OpenAirState& state, std::string_view line);

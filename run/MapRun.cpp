@@ -105,12 +105,15 @@ SceneInput readOpenAir(const SelectionModel& model, const OutputFormatEntry& for
                        LineSource& master, const std::filesystem::path& workingDir,
                        Dialogs& silent) {
     OpenAirState state;
-    state.ColourMode = format.ColourBlock;
-    if (state.ColourMode) state.ColourLines = colourLines(workingDir);
-    state.ClassMap = mappingOrDefault(workingDir, silent);
-    resetConverter(state);
+    if (format.usesConverter()) {
+        state.ColourMode = format.ColourBlock;
+        if (state.ColourMode) state.ColourLines = colourLines(workingDir);
+        state.ClassMap = mappingOrDefault(workingDir, silent);
+        resetConverter(state);
+    }
     std::size_t convertingLine = 0;
-    OpenAirReader reader([&convertingLine] { return convertingLine; });
+    OpenAirReader reader([&convertingLine] { return convertingLine; },
+                         format.usesConverter() ? OpenAirText::Ansi : OpenAirText::Utf8);
     GroupsByLine groups;
     runPipeline(model, master, reader, silent,
                 {.openAir = &state, .watcher = &groups, .convertingLine = &convertingLine});

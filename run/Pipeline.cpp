@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "openair/ClassAndTypeWriter.h"
 #include "openair/WriteOpenAirLine.h"
 #include "tnp/RecordReader.h"
 #include "tnp/TnpWriter.h"
@@ -9,36 +10,45 @@
 namespace kestrove {
 namespace {
 
-// The OpenAir writer, telling a reader of its output which master line it is writing.
-class NumberingOpenAirWriter : public tnp::RecordSink {
+constexpr std::string_view kWrittenBy = "Kestrove " KESTROVE_VERSION;
+
+// A writer of OpenAir, telling a reader of its output which master line it is writing.
+class NumberingWriter : public tnp::RecordSink {
   public:
-    NumberingOpenAirWriter(OpenAirState& state, LineSink& output, Dialogs& dialogs,
-                           std::size_t* convertingLine)
-        : writer_(state, output, dialogs), convertingLine_(convertingLine) {}
+    NumberingWriter(std::unique_ptr<tnp::RecordSink> writer, std::size_t* convertingLine)
+        : writer_(std::move(writer)), convertingLine_(convertingLine) {}
     void line(const tnp::NumberedLine& line) override {
         note(line.number);
-        writer_.line(line);
+        writer_->line(line);
     }
     void record(const tnp::Record& record) override {
         note(record.lines.empty() ? record.line : record.lines.front().number);
-        writer_.record(record);
+        writer_->record(record);
     }
 
   private:
     void note(std::size_t line) {
         if (convertingLine_) *convertingLine_ = line;
     }
-    OpenAirRecordSink writer_;
+    std::unique_ptr<tnp::RecordSink> writer_;
     std::size_t* convertingLine_;
 };
 
 // The writer a format's row names.
-std::unique_ptr<tnp::RecordSink> makeWriter(const OutputFormatEntry& format, LineSink& output,
+std::unique_ptr<tnp::RecordSink> makeWriter(const SelectionModel& model,
+                                            const OutputFormatEntry& format, LineSink& output,
                                             Dialogs& dialogs, const PipelineParts& parts) {
     switch (format.Writer) {
         case OutputWriter::OpenAir:
-            return std::make_unique<NumberingOpenAirWriter>(*parts.openAir, output, dialogs,
-                                                            parts.convertingLine);
+            return std::make_unique<NumberingWriter>(
+                std::make_unique<OpenAirRecordSink>(*parts.openAir, output, dialogs),
+                parts.convertingLine);
+        case OutputWriter::OpenAirClassAndType:
+            return std::make_unique<NumberingWriter>(
+                std::make_unique<ClassAndTypeWriter>(
+                    output, ClassAndTypeWriter::Header{.writtenBy = kWrittenBy,
+                                                       .amendment = masterAmendment(model)}),
+                parts.convertingLine);
         case OutputWriter::Tnp:
             break;
     }
@@ -50,7 +60,7 @@ std::unique_ptr<tnp::RecordSink> makeWriter(const OutputFormatEntry& format, Lin
 PassEnd runPipeline(const SelectionModel& model, LineSource& master, LineSink& output,
                     Dialogs& dialogs, const PipelineParts& parts) {
     const OutputFormatEntry& format = outputFormatEntry(model.options.OutputFormat);
-    std::unique_ptr<tnp::RecordSink> writer = makeWriter(format, output, dialogs, parts);
+    std::unique_ptr<tnp::RecordSink> writer = makeWriter(model, format, output, dialogs, parts);
     std::unique_ptr<tnp::RecordTee> tee;
     tnp::RecordSink* sink = writer.get();
     if (parts.watcher) {

@@ -101,7 +101,7 @@ RunResult runSequence(SelectionModel& model, const std::filesystem::path& workin
     if (options.saveSettings) SaveSettings(workingDir / kSettingsFileName, model, disk);
     OpenAirState openAir;
     openAir.ColourMode = format.ColourBlock;
-    if (format.isOpenAir()) PrepareOpenAir(openAir, workingDir, dialogs, disk);
+    if (format.usesConverter()) PrepareOpenAir(openAir, workingDir, dialogs, disk);
     std::string header;
     master.readLine(header);
     bool giveUp = false;

@@ -63,8 +63,9 @@ void selectFormat(Reading& r) {
     r.options.OutputFormat = format.Id;
 }
 
-// The first prefix that matches decides; "OAIRC" stands before "OAIR", which would match it.
-const std::array<PrefixRule, 20> kPrefixRules{{
+// The first prefix that matches decides; "OAIRC" and "OAIRX" stand before "OAIR", which would
+// match them.
+const std::array<PrefixRule, 21> kPrefixRules{{
     {keyword::kHIRTAs, [](Reading& r) { r.options.IncHIRTAs = true; }},
     {keyword::kRadioMasts, [](Reading& r) { r.options.IncRTMs = true; }},
     {keyword::kGasVents, [](Reading& r) { r.options.IncGVSs = true; }},
@@ -75,6 +76,7 @@ const std::array<PrefixRule, 20> kPrefixRules{{
     {kGlideNavigatorFormat.Keyword, selectFormat<kGlideNavigatorFormat>},
     {kSeeYouFormat.Keyword, selectFormat<kSeeYouFormat>},
     {kOpenAirColourFormat.Keyword, selectFormat<kOpenAirColourFormat>},
+    {kOpenAirClassAndTypeFormat.Keyword, selectFormat<kOpenAirClassAndTypeFormat>},
     {kOpenAirFormat.Keyword, selectFormat<kOpenAirFormat>},
     {keyword::kILSasG, [](Reading& r) { r.options.ILSMode = 1; }},
     {keyword::kILSomit, [](Reading& r) { r.options.ILSMode = 2; }},

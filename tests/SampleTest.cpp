@@ -1,18 +1,23 @@
 // The bundled sample through every format, with the defaults and with a set of choices
-// that touches every group, against reviewed expected files.
+// that touches every group, against reviewed expected files. The writer's version in OpenAir
+// with class and type stands in them as VERSION.
 #include <gtest/gtest.h>
 
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
+#include "model/OutputFormats.h"
 #include "run/RunSequence.h"
 #include "run/StartUp.h"
 
 namespace kestrove::testing {
 namespace {
 
+constexpr std::string_view kVersionMark = "Kestrove VERSION";
+
 TEST(Sample, EveryFormatMatchesItsReviewedOutput) {
     for (const char* set : {"sample-defaults", "sample-chosen"}) {
-        for (int format = 0; format <= 4; ++format) {
+        for (const OutputFormatEntry& row : kOutputFormats) {
+            const int format = row.Id;
             SCOPED_TRACE(std::string(set) + ", format " + std::to_string(format));
             ScratchFolder work;
             std::filesystem::copy_file(
@@ -28,9 +33,12 @@ TEST(Sample, EveryFormatMatchesItsReviewedOutput) {
             dialogs.saveAnswers.push_back(work / "out");
             ASSERT_EQ(DoIt(model, work.path(), dialogs, {.saveSettings = false}),
                       RunResult::Written);
-            EXPECT_TRUE(sameBytes(
-                readBytes(fixturePath(set) / ("expected-format" + std::to_string(format) + ".txt")),
-                readBytes(work / "out")));
+            std::string expected =
+                readBytes(fixturePath(set) / ("expected-format" + std::to_string(format) + ".txt"));
+            if (const std::size_t version = expected.find(kVersionMark);
+                version != std::string::npos)
+                expected.replace(version, kVersionMark.size(), "Kestrove " KESTROVE_VERSION);
+            EXPECT_TRUE(sameBytes(expected, readBytes(work / "out")));
         }
     }
 }

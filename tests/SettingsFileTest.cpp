@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "base/KestroveError.h"
 #include "base/LineSource.h"
+#include "model/OutputFormats.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove::testing {
@@ -35,6 +36,22 @@ TEST(SettingsFile, SavingTheDefaultsGivesTheNineLineFileThatReadsBackAsDefaults)
     EXPECT_TRUE(options.IncMATZs);
     EXPECT_EQ(options.Microlight, 2);
     EXPECT_EQ(options.OmitSouthIndex, 8);
+}
+
+// A keyword that an earlier one begins would be read as that one.
+TEST(SettingsFile, EveryFormatIsKeptByItsKeywordAndReadsBack) {
+    for (const OutputFormatEntry& format : kOutputFormats) {
+        SCOPED_TRACE(format.Name);
+        ScratchFolder folder;
+        SelectionModel model;
+        model.options.OutputFormat = format.Id;
+        SaveSettings(folder / "Kestrove.ini", model);
+        SelectionOptions back;
+        SavedLines saved;
+        LoadSettings(folder / "Kestrove.ini", back, saved);
+        EXPECT_EQ(back.OutputFormat, format.Id);
+        EXPECT_TRUE(saved.empty());
+    }
 }
 
 TEST(SettingsFile, EveryChoiceIsWrittenInOrderAndReadsBack) {
@@ -113,6 +130,7 @@ TEST(SettingsFile, PrefixesDecideInTheirOrderIgnoringCase) {
     const PrefixCase cases[] = {
         {"OAIRC in lower case", {"oairc"}, [](auto& o) { return o.OutputFormat == 4; }, {}},
         {"OAIR", {"OAIR"}, [](auto& o) { return o.OutputFormat == 3; }, {}},
+        {"OAIRX, which OAIR begins", {"OAIRX"}, [](auto& o) { return o.OutputFormat == 5; }, {}},
         {"TRIM and TNPX are format 1", {"TRIM"}, [](auto& o) { return o.OutputFormat == 1; }, {}},
         {"TNPX", {"tnpx"}, [](auto& o) { return o.OutputFormat == 1; }, {}},
         {"TNPSYM", {"TNPSYM"}, [](auto& o) { return o.OutputFormat == 2; }, {}},
