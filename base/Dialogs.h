@@ -5,11 +5,26 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "base/KestroveError.h"
 
 namespace kestrove {
+
+// A kind of file the save dialog offers beside the output itself, by its name in the list of
+// file types and the extension it gives the proposed name.
+struct SaveFileType {
+    std::string_view name;
+    std::string_view extension;
+};
+
+struct SaveChoice {
+    std::filesystem::path path;
+    // The file type chosen among the others offered; null for the output itself.
+    const SaveFileType* other = nullptr;
+};
 
 class Dialogs {
   public:
@@ -23,6 +38,15 @@ class Dialogs {
     // nothing when the user cancels.
     virtual std::optional<std::filesystem::path> chooseSaveFile(
         const std::string& proposedName) = 0;
+    // The same dialog offering further types of file beside the output; by default only the
+    // output, as a front end without a choice of types answers.
+    virtual std::optional<SaveChoice> chooseSaveFileOf(const std::string& proposedName,
+                                                       std::span<const SaveFileType> others) {
+        (void)others;
+        std::optional<std::filesystem::path> path = chooseSaveFile(proposedName);
+        if (!path) return std::nullopt;
+        return SaveChoice{*path};
+    }
     // A file or conversion error that stopped the action in progress.
     virtual void showError(const KestroveError& error) = 0;
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "base/PlatformFile.h"
@@ -72,6 +73,8 @@ struct Arguments {
     bool overwriteMapping = false;
     bool check = false;
     std::string map;
+    std::string geojson;
+    std::string kml;
 };
 
 // The picture of what the run would write, through the safe writer; the count line on
@@ -91,15 +94,32 @@ int writeMap(const kestrove::SelectionModel& model, const std::filesystem::path&
     }
 }
 
+// The status of a run that wrote its file, or of one that did not.
+int statusOf(kestrove::RunResult result, const kestrove::ConsoleDialogs& dialogs,
+             const kestrove::SelectionModel& model, const kestrove::RunReport& report) {
+    // The output of a master file with tags out of step is written, as the window would,
+    // but nobody reads the messages of a batch run: its status must tell.
+    bool written = result == kestrove::RunResult::Written && !dialogs.anyError();
+    if (!written || model.masterScan->any()) return kFailure;
+    return report.leftOut > 0 ? kWrittenWithRecordsLeftOut : kSuccess;
+}
+
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
     if (arguments.check) return kestrove::printFindings(std::cout, kestrove::CheckFiles(folder));
     std::optional<std::filesystem::path> output, map;
     if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
     if (!arguments.map.empty()) map = kestrove::pathFromAnsi(arguments.map);
+    std::optional<std::filesystem::path> mapFile;
+    kestrove::MapFile mapFileKind = kestrove::MapFile::GeoJson;
+    if (!arguments.geojson.empty()) mapFile = kestrove::pathFromAnsi(arguments.geojson);
+    if (!arguments.kml.empty()) {
+        mapFile = kestrove::pathFromAnsi(arguments.kml);
+        mapFileKind = kestrove::MapFile::Kml;
+    }
     kestrove::ConsoleDialogs dialogs(std::cerr, folder, output, arguments.overwriteMapping);
     // Refused before anything is written, the settings file included.
-    for (const std::optional<std::filesystem::path>& target : {output, map}) {
+    for (const std::optional<std::filesystem::path>& target : {output, map, mapFile}) {
         if (!target) continue;
         if (std::optional<kestrove::KestroveError> own =
                 kestrove::ownFileRefusal(*target, folder)) {
@@ -119,13 +139,14 @@ int run(const Arguments& arguments, int format) {
     // A master file cut short is no picture of what a run would write: a run writes nothing.
     if (map) return model.masterScan->noEndLine ? kFailure : writeMap(model, folder, *map, dialogs);
     kestrove::RunReport report;
+    if (mapFile) {
+        kestrove::RunResult result = kestrove::WriteMapFile(model, folder, *mapFile, mapFileKind,
+                                                            dialogs, {.report = &report});
+        return statusOf(result, dialogs, model, report);
+    }
     kestrove::RunResult result = kestrove::DoIt(
         model, folder, dialogs, {.saveSettings = arguments.saveSettings, .report = &report});
-    // The output of a master file with tags out of step is written, as the window would,
-    // but nobody reads the messages of a batch run: its status must tell.
-    bool written = result == kestrove::RunResult::Written && !dialogs.anyError();
-    if (!written || model.masterScan->any()) return kFailure;
-    return report.leftOut > 0 ? kWrittenWithRecordsLeftOut : kSuccess;
+    return statusOf(result, dialogs, model, report);
 }
 
 }  // namespace
@@ -157,6 +178,18 @@ int main(int argc, char** argv) {
                  "Check the master file and the settings files for faults, each named at its "
                  "line; write nothing")
         ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f", "--map");
+    // A map file is an action of its own, for the choices as they are, in any format.
+    for (auto [option, target, what] :
+         {std::tuple{"--geojson", &arguments.geojson, "GeoJSON (RFC 7946)"},
+          std::tuple{"--kml", &arguments.kml, "KML"}}) {
+        app.add_option(option, *target,
+                       std::string("Write the airspaces the output would hold as ") + what +
+                           "; write nothing else")
+            ->option_text("FILE")
+            ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f", "--map",
+                       "--check");
+    }
+    app.get_option("--geojson")->excludes("--kml");
     app.footer(
         "Exit status: 0 written; 1 a file fault, a master file without its END line, or tags "
         "out of step (the output is still written); 2 a usage error; 3 written without records "

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/Windows1252.h"
+#include "map/XmlText.h"
 
 namespace kestrove {
 namespace {
@@ -16,35 +16,9 @@ constexpr double kHeaderHeight = 32;
 constexpr double kLegendRow = 20;
 constexpr std::string_view kFont = "DejaVu Sans, Arial, sans-serif";
 
-std::string escaped(std::string_view utf8) {
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&apos;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 // A text of the files, for an attribute or an element.
 std::string text(std::string_view ansi) {
-    return escaped(windows1252ToUtf8(ansi, ControlBytes::Replace));
+    return xmlText(ansi);
 }
 
 std::string number(double value) {

@@ -10,6 +10,7 @@
 #include "model/OutputFormats.h"
 #include "openair/OpenAirState.h"
 #include "openair/PrepareOpenAir.h"
+#include "run/MapFiles.h"
 #include "run/OutputName.h"
 #include "run/OwnFiles.h"
 #include "run/Pipeline.h"
@@ -42,13 +43,14 @@ std::string leftOutMessage(const LeftOutRecords& leftOut, const std::filesystem:
     return text;
 }
 
-void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
-                 const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk,
-                 RunReport& report) {
+// Writes target safely by write, which runs the pass from master into the file and tells the
+// records it leaves out, then tells the user of those.
+template <typename Write>
+void writeSafely(LineSource& master, const std::filesystem::path& target, Dialogs& dialogs,
+                 FileLayer& disk, RunReport& report, Write write) {
     TextWriter output(target, disk);
     LeftOutRecords leftOut;
-    const PassEnd end =
-        runPipeline(model, master, output, dialogs, {.openAir = &openAir, .watcher = &leftOut});
+    const PassEnd end = write(output, leftOut);
     // The file changed since the scan and lost its end: the old output stays.
     if (end != PassEnd::EndLine) throw KestroveError(master.path(), std::string(kCutShortMessage));
     output.commit();
@@ -56,6 +58,25 @@ void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& 
     report.airspaces = leftOut.airspaces();
     report.leftOut = leftOut.count();
     if (leftOut.count() > 0) dialogs.showMessage(leftOutMessage(leftOut, master.path(), target));
+}
+
+void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
+                 const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk,
+                 RunReport& report) {
+    writeSafely(master, target, dialogs, disk, report,
+                [&](TextWriter& output, LeftOutRecords& leftOut) {
+                    return runPipeline(model, master, output, dialogs,
+                                       {.openAir = &openAir, .watcher = &leftOut});
+                });
+}
+
+void writeMapOutput(const SelectionModel& model, LineSource& master, MapFile kind,
+                    const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk,
+                    RunReport& report) {
+    writeSafely(master, target, dialogs, disk, report,
+                [&](TextWriter& output, LeftOutRecords& leftOut) {
+                    return writeMapFile(model, master, output, kind, leftOut);
+                });
 }
 
 // The lists come from the scan at start-up: without it they hold no group of the master file
@@ -69,32 +90,39 @@ void expectListsRead(const SelectionModel& model, const std::filesystem::path& m
 // The save dialog until it names a file that is not one of the program's own. Nothing when
 // the user cancels; nothing and giveUp when the same refused name comes back, as it does from
 // the batch front end, which has only one answer.
-std::optional<std::filesystem::path> chooseOutput(const std::string& proposed,
-                                                  const std::filesystem::path& workingDir,
-                                                  Dialogs& dialogs, bool& giveUp) {
+std::optional<SaveChoice> chooseOutput(const std::string& proposed,
+                                       const std::filesystem::path& workingDir, Dialogs& dialogs,
+                                       bool& giveUp) {
+    static constexpr SaveFileType kOthers[] = {kGeoJsonFileType};
     std::optional<std::filesystem::path> refused;
     for (;;) {
-        std::optional<std::filesystem::path> target = dialogs.chooseSaveFile(proposed);
-        if (!target) return std::nullopt;
-        if (target == refused) {
+        std::optional<SaveChoice> choice = dialogs.chooseSaveFileOf(proposed, kOthers);
+        if (!choice) return std::nullopt;
+        if (choice->path == refused) {
             giveUp = true;
             return std::nullopt;
         }
-        std::optional<KestroveError> own = ownFileRefusal(*target, workingDir);
-        if (!own) return target;
+        std::optional<KestroveError> own = ownFileRefusal(choice->path, workingDir);
+        if (!own) return choice;
         dialogs.showError(*own);
-        refused = target;
+        refused = choice->path;
     }
+}
+
+// What a run and a map file both take before they read: the lists as the window holds them,
+// and a master file that the scan read whole.
+void takeChoices(SelectionModel& model, const std::filesystem::path& masterFile) {
+    takeListStates(model);
+    takeHomeClub(model);
+    expectListsRead(model, masterFile);
 }
 
 RunResult runSequence(SelectionModel& model, const std::filesystem::path& workingDir,
                       Dialogs& dialogs, const RunOptions& options) {
     const OutputFormatEntry& format = outputFormatEntry(model.options.OutputFormat);
     FileLayer& disk = *options.disk;
-    takeListStates(model);
-    takeHomeClub(model);
     const std::filesystem::path masterFile = workingDir / kMasterFileName;
-    expectListsRead(model, masterFile);
+    takeChoices(model, masterFile);
     // Opened before anything is written: a master file that has gone must not cost the
     // saved choices.
     TextReader master(masterFile);
@@ -105,12 +133,29 @@ RunResult runSequence(SelectionModel& model, const std::filesystem::path& workin
     std::string header;
     master.readLine(header);
     bool giveUp = false;
-    std::optional<std::filesystem::path> target = chooseOutput(
+    std::optional<SaveChoice> target = chooseOutput(
         proposedOutputName(header, model.options.OutputFormat), workingDir, dialogs, giveUp);
     if (!target) return giveUp ? RunResult::Failed : RunResult::Cancelled;
     RunReport ignored;
-    writeOutput(model, master, openAir, *target, dialogs, disk,
-                options.report ? *options.report : ignored);
+    RunReport& report = options.report ? *options.report : ignored;
+    if (target->other)
+        writeMapOutput(model, master, MapFile::GeoJson, target->path, dialogs, disk, report);
+    else
+        writeOutput(model, master, openAir, target->path, dialogs, disk, report);
+    return RunResult::Written;
+}
+
+RunResult mapFileSequence(SelectionModel& model, const std::filesystem::path& workingDir,
+                          const std::filesystem::path& target, MapFile kind, Dialogs& dialogs,
+                          const RunOptions& options) {
+    const std::filesystem::path masterFile = workingDir / kMasterFileName;
+    takeChoices(model, masterFile);
+    TextReader master(masterFile);
+    std::string header;
+    master.readLine(header);
+    RunReport ignored;
+    writeMapOutput(model, master, kind, target, dialogs, *options.disk,
+                   options.report ? *options.report : ignored);
     return RunResult::Written;
 }
 
@@ -120,6 +165,17 @@ RunResult DoIt(SelectionModel& model, const std::filesystem::path& workingDir, D
                const RunOptions& options) {
     try {
         return runSequence(model, workingDir, dialogs, options);
+    } catch (const KestroveError& error) {
+        dialogs.showError(error);
+        return RunResult::Failed;
+    }
+}
+
+RunResult WriteMapFile(SelectionModel& model, const std::filesystem::path& workingDir,
+                       const std::filesystem::path& target, MapFile kind, Dialogs& dialogs,
+                       const RunOptions& options) {
+    try {
+        return mapFileSequence(model, workingDir, target, kind, dialogs, options);
     } catch (const KestroveError& error) {
         dialogs.showError(error);
         return RunResult::Failed;

@@ -36,8 +36,18 @@ struct RunOptions {
     RunReport* report = nullptr;
 };
 
-// Written and Cancelled both end the program; the caller closes its main window.
+// The map files beside the outputs of the format table.
+enum class MapFile { GeoJson, Kml };
+
+// Written and Cancelled both end the program; the caller closes its main window. The save
+// dialog offers GeoJSON beside the format's own output.
 RunResult DoIt(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
                const RunOptions& options = {});
+
+// What kestrove-cli --geojson and --kml do: the airspaces a run with the choices as they
+// stand would keep, as a map file written safely under target; nothing else is written.
+RunResult WriteMapFile(SelectionModel& model, const std::filesystem::path& workingDir,
+                       const std::filesystem::path& target, MapFile kind, Dialogs& dialogs,
+                       const RunOptions& options = {});
 
 }  // namespace kestrove
