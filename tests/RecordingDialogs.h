@@ -23,6 +23,10 @@ class RecordingDialogs : public Dialogs {
     // left fails the test and answers No or Cancel.
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<std::filesystem::path>> saveAnswers;
+    // The file type chosen in the save dialog, by its name among the others offered; the
+    // output itself when none is left. The names offered at the last save dialog.
+    std::deque<std::string> saveTypeAnswers;
+    std::vector<std::string> offeredTypes;
 
     void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
 
@@ -46,6 +50,21 @@ class RecordingDialogs : public Dialogs {
         std::optional<std::filesystem::path> answer = saveAnswers.front();
         saveAnswers.pop_front();
         return answer;
+    }
+
+    std::optional<SaveChoice> chooseSaveFileOf(const std::string& proposedName,
+                                               std::span<const SaveFileType> others) override {
+        offeredTypes.clear();
+        for (const SaveFileType& other : others) offeredTypes.emplace_back(other.name);
+        std::optional<std::filesystem::path> path = chooseSaveFile(proposedName);
+        if (!path) return std::nullopt;
+        SaveChoice choice{*path};
+        if (saveTypeAnswers.empty()) return choice;
+        for (const SaveFileType& other : others)
+            if (other.name == saveTypeAnswers.front()) choice.other = &other;
+        EXPECT_NE(choice.other, nullptr) << "no file type " << saveTypeAnswers.front();
+        saveTypeAnswers.pop_front();
+        return choice;
     }
 
     void showError(const KestroveError& error) override {

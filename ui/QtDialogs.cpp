@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTreeView>
 
+#include "base/FileNames.h"
 #include "base/PlatformFile.h"
 #include "ui/AnsiText.h"
 #include "ui/ScreenFit.h"
@@ -19,6 +20,8 @@ namespace {
 
 // Per user, never in the working folder: the folder the last output went to.
 constexpr const char* kOutputFolderKey = "OutputFolder";
+// The first of the file types when others are offered: what the chosen format writes.
+constexpr const char* kOutputType = "Airspace file of the chosen format";
 // Wide enough for the name, size, type and date columns of the detailed view.
 constexpr QSize kSaveDialogSize{720, 440};
 
@@ -75,11 +78,37 @@ bool QtDialogs::askYesNo(const std::string& text) {
 // dialog asks before overwriting unless told not to. It opens where the last output went, the
 // working folder the first time, with the proposed name filled in.
 std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const std::string& proposedName) {
+    std::optional<SaveChoice> choice = chooseSaveFileOf(proposedName, {});
+    if (!choice) return std::nullopt;
+    return choice->path;
+}
+
+// With other types of file offered, the first in the list of types is the output itself; one
+// of the others chosen gives the proposed name its extension. What decides is the type
+// chosen, never the name typed, which is used as typed.
+std::optional<SaveChoice> QtDialogs::chooseSaveFileOf(const std::string& proposedName,
+                                                      std::span<const SaveFileType> others) {
     const QString folder = outputFolder(folder_);
     QFileDialog dialog(parent_, QString(), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QDir(folder).filePath(fromAnsi(proposedName)));
+    QStringList types;
+    if (!others.empty()) {
+        types << QStringLiteral("%1 (*)").arg(
+            QCoreApplication::translate("QtDialogs", kOutputType));
+        for (const SaveFileType& other : others)
+            types
+                << QStringLiteral("%1 (*%2)").arg(fromAnsi(other.name), fromAnsi(other.extension));
+        dialog.setNameFilters(types);
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& type) {
+            const qsizetype chosen = types.indexOf(type);
+            const std::string name =
+                chosen > 0 ? changeExtension(proposedName, others[chosen - 1].extension)
+                           : proposedName;
+            dialog.selectFile(QDir(dialog.directory()).filePath(fromAnsi(name)));
+        });
+    }
     dialog.resize(sizeOnScreen(kSaveDialogSize, parent_));
     showColumnsInFull(dialog);
     // Centred over the window as a dialog stands, but never past the screen's edge.
@@ -87,7 +116,8 @@ std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const std::string
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
     QSettings().setValue(kOutputFolderKey, QFileInfo(chosen).absolutePath());
-    return pathFromQString(chosen);
+    const qsizetype type = types.indexOf(dialog.selectedNameFilter());
+    return SaveChoice{pathFromQString(chosen), type > 0 ? &others[type - 1] : nullptr};
 }
 
 void QtDialogs::showError(const KestroveError& error) {

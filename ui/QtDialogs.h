@@ -19,6 +19,8 @@ class QtDialogs : public Dialogs {
     void showMessage(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     std::optional<std::filesystem::path> chooseSaveFile(const std::string& proposedName) override;
+    std::optional<SaveChoice> chooseSaveFileOf(const std::string& proposedName,
+                                               std::span<const SaveFileType> others) override;
     void showError(const KestroveError& error) override;
 
   private:

@@ -103,6 +103,33 @@ TEST(OkButton, WritesWhatTheControlsShowAndClosesTheWindow) {
     EXPECT_TRUE(sameBytes(headlessOutput(w.folder.path()), output));
 }
 
+// The sixth format is offered after the five, kept as OAIRX, and the save dialog's second file
+// type writes the same choices as GeoJSON instead: nothing of OpenAir is prepared for it.
+TEST(OkButton, TheSixthFormatIsOfferedAndTheSaveDialogWritesGeoJson) {
+    RunningWindow w;
+    w.start();
+    auto* formats = w.control<QComboBox>("OutputFormatDE");
+    ASSERT_EQ(formats->count(), 6);
+    EXPECT_EQ(formats->itemText(5), "Open Air with class and type");
+    pick(formats, "Open Air with class and type");
+    w.dialogs.saveAnswers.push_back(w.folder / "UK_1226.geojson");
+    w.dialogs.saveTypeAnswers.push_back("GeoJSON");
+    w.click("OKButton");
+    EXPECT_EQ(w.dialogs.calls, (Lines{"save: UK_1226.txt"}));
+    EXPECT_EQ(w.dialogs.offeredTypes, (Lines{"GeoJSON"}));
+    EXPECT_FALSE(w.form->isVisible());
+    EXPECT_EQ(filesIn(w.folder.path()),
+              (Lines{"Kestrove.ini", "KestroveDataSource.sua", "UK_1226.geojson"}));
+    EXPECT_NE(readBytes(w.folder / "Kestrove.ini").find("OAIRX\r\n"), std::string::npos);
+    const std::string geojson = readBytes(w.folder / "UK_1226.geojson");
+    EXPECT_TRUE(geojson.starts_with("{\"type\":\"FeatureCollection\""));
+    std::size_t features = 0;
+    for (std::size_t at = geojson.find("\"Feature\""); at != std::string::npos;
+         at = geojson.find("\"Feature\"", at + 1))
+        ++features;
+    EXPECT_EQ(features, 50u);
+}
+
 TEST(OkButton, CancelledSaveDialogClosesTheWindowAfterSavingTheSettings) {
     RunningWindow w;
     w.start();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -167,6 +168,46 @@ TEST(QtDialogs, SaveDialogOpensInTheFolderOfTheLastOutput) {
     std::filesystem::remove_all(chosenFolder);
     answerSave(next, seen, std::nullopt);
     EXPECT_EQ(seen.proposed, QStringList{pathToQString(working / "UK_1226.air")});
+}
+
+// Offered a second type of file, the dialog lists the output first and the other after it;
+// choosing the other gives the proposed name its extension and comes back with the choice.
+TEST(QtDialogs, SaveDialogOffersAnotherFileTypeAndTellsWhichWasChosen) {
+    QSettings().clear();
+    ScratchFolder folder;
+    QtDialogs dialogs(nullptr, folder.path());
+    const SaveFileType others[] = {{.name = "GeoJSON", .extension = ".geojson"}};
+    for (bool other : {false, true}) {
+        QStringList types, proposed;
+        bool acted = false;
+        auto chosen = whileModal<std::optional<SaveChoice>>(
+            [&] { return dialogs.chooseSaveFileOf("UK_1226.txt", others); },
+            [&](QWidget& d) {
+                auto* dialog = qobject_cast<QFileDialog*>(&d);
+                ASSERT_NE(dialog, nullptr);
+                types = dialog->nameFilters();
+                auto* list = dialog->findChild<QComboBox*>("fileTypeCombo");
+                ASSERT_NE(list, nullptr);
+                if (other) {
+                    // As the user picks the type from the list.
+                    list->setCurrentIndex(1);
+                    emit list->activated(1);
+                    emit list->textActivated(list->itemText(1));
+                }
+                proposed = dialog->selectedFiles();
+                QDialog* asDialog = dialog;
+                asDialog->accept();
+            },
+            acted);
+        ASSERT_TRUE(acted);
+        ASSERT_EQ(types.size(), 2);
+        EXPECT_EQ(types[1], "GeoJSON (*.geojson)");
+        ASSERT_TRUE(chosen.has_value());
+        const std::filesystem::path expected = folder / (other ? "UK_1226.geojson" : "UK_1226.txt");
+        EXPECT_EQ(proposed, QStringList{pathToQString(expected)});
+        EXPECT_EQ(chosen->path, expected);
+        EXPECT_EQ(chosen->other, other ? &others[0] : nullptr);
+    }
 }
 
 }  // namespace
