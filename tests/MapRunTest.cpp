@@ -9,6 +9,7 @@
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
 #include "map/Geodesy.h"
+#include "model/OutputFormats.h"
 #include "run/MapRun.h"
 #include "run/StartUp.h"
 
@@ -124,9 +125,33 @@ TEST(MapRun, ColoursComeFromTheColourFileOnlyForOpenAirWithColour) {
 }
 
 // Nothing is created: no mapping or colour file for the OpenAir formats, no settings.
+// The map of OpenAir with class and type draws what that file holds: the same airspaces with
+// the same styles, a danger area by its type, the limits as the file writes them.
+TEST(MapRun, OpenAirWithClassAndTypeDrawsTheSameAirspacesByItsClasses) {
+    SampleFolder sample("sample-chosen");
+    const Scene openAir = sample.map(3);
+    const Scene typed = sample.map(5);
+    EXPECT_EQ(typed.leftOut, 0u);
+    ASSERT_EQ(typed.airspaces.size(), openAir.airspaces.size());
+    for (std::size_t i = 0; i < typed.airspaces.size(); ++i) {
+        const Airspace& a = openAir.airspaces[i].airspace;
+        const Airspace& b = typed.airspaces[i].airspace;
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_LT(farthestApart(a.outline, b.outline), 1.0);
+        EXPECT_EQ(openAir.airspaces[i].style, typed.airspaces[i].style);
+        EXPECT_TRUE(b.baseLimit && b.topLimit);
+        if (a.name == "D323 SALTHOLME RANGE") {
+            EXPECT_EQ(b.code, "Q");
+            EXPECT_EQ(b.className, "UNC");
+            EXPECT_EQ(b.top, "FL230");
+        }
+    }
+}
+
 TEST(MapRun, NoFileIsWrittenOrCreated) {
     SampleFolder sample;
-    for (int format = 0; format <= 4; ++format) sample.map(format);
+    for (const OutputFormatEntry& format : kOutputFormats) sample.map(format.Id);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(sample.folder.path()))
         names.push_back(entry.path().filename().string());

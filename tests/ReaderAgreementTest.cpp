@@ -1,5 +1,6 @@
-// The TNP reader and the converter with the OpenAir reader agree on every airspace of the
-// sample, laid out as it is or as other sources lay TNP out, and of masters with odd records.
+// The TNP reader and the OpenAir reader of what formats 3 and 5 write agree on every airspace
+// of the sample, laid out as it is or as other sources lay TNP out, and of masters with odd
+// records.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -30,6 +31,10 @@ TEST(ReaderAgreement, TnpAndTheConvertedOpenAirDrawTheSameAirspaces) {
     const Case cases[] = {
         {"the sample", sample(), 50},
         {"the sample re-spaced", respaced, 50},
+        {"names in the code page, a record without limits",
+         crlf({"*T_0101.sua", "TITLE=CAF\xc9 \x80 \x01 ZONE", "TYPE=DANGER", "CLASS=G",
+               "CIRCLE RADIUS=1 CENTRE=N520000 W0020000", "END"}),
+         1},
         {"arcs both ways, a circle, a carried class, a damaged record between",
          crlf({"*T_0101.sua", "CLASS=D", "TITLE=ARCS", "BASE=SFC", "TOPS=FL065",
                "POINT=N513000 W0010000",
@@ -42,11 +47,13 @@ TEST(ReaderAgreement, TnpAndTheConvertedOpenAirDrawTheSameAirspaces) {
          3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        MemoryLineSource master(c.master);
-        const agreement::Readings readings = agreement::readBoth(master);
-        EXPECT_EQ(agreement::difference(readings), "");
-        EXPECT_EQ(readings.tnp.airspaces.size(), c.airspaces);
+        for (int format : {3, 5}) {
+            SCOPED_TRACE(std::string(c.what) + ", format " + std::to_string(format));
+            MemoryLineSource master(c.master);
+            const agreement::Readings readings = agreement::readBoth(master, format);
+            EXPECT_EQ(agreement::difference(readings), "");
+            EXPECT_EQ(readings.tnp.airspaces.size(), c.airspaces);
+        }
     }
 }
 
