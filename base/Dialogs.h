@@ -16,12 +16,12 @@ namespace kestrove {
 // A kind of file the save dialog offers beside the output itself, by its name in the list of
 // file types and the extension it gives the proposed name.
 struct SaveFileType {
-    std::string_view name;
-    std::string_view extension;
+    std::string_view name = {};
+    std::string_view extension = {};
 };
 
 struct SaveChoice {
-    std::filesystem::path path;
+    std::filesystem::path path = {};
     // The file type chosen among the others offered; null for the output itself.
     const SaveFileType* other = nullptr;
 };

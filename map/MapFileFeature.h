@@ -16,11 +16,11 @@
 namespace kestrove {
 
 struct MapFileFeature {
-    std::string_view name;  // in the ANSI code page
-    std::string_view airspaceClass;
-    std::string_view type;
-    tnp::Height base, top;
-    std::string_view baseText, topText;  // "GND", "2500ft AMSL"
+    std::string_view name = {};  // in the ANSI code page
+    std::string_view airspaceClass = {};
+    std::string_view type = {};
+    tnp::Height base = {}, top = {};
+    std::string_view baseText = {}, topText = {};  // "GND", "2500ft AMSL"
     TagGroup group = TagGroup::None;
     std::size_t line = 0;                          // the record's TITLE line in the master file
     std::string_view style;                        // the class it is drawn by: "D", "Q"

@@ -11,10 +11,10 @@
 namespace kestrove {
 
 struct ClassAndType {
-    std::string_view airspaceClass;
-    std::string_view type;
-    tnp::Height base;
-    tnp::Height top;
+    std::string_view airspaceClass = {};
+    std::string_view type = {};
+    tnp::Height base = {};
+    tnp::Height top = {};
 };
 
 ClassAndType classAndType(const tnp::Record& record);

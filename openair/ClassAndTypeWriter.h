@@ -16,8 +16,8 @@ namespace kestrove {
 class ClassAndTypeWriter : public tnp::RecordSink {
   public:
     struct Header {
-        std::string_view writtenBy;  // "Kestrove 3.0.1"
-        std::string_view amendment;  // of the master file; empty when its header names none
+        std::string_view writtenBy = {};  // "Kestrove 3.0.1"
+        std::string_view amendment = {};  // of the master file; empty when its header names none
     };
 
     // Writes the header at once.

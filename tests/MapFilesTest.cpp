@@ -119,6 +119,7 @@ TEST(MapFiles, OutlinesBecomeCounterClockwiseRingsAndVolumes) {
                            .baseText = "GND",
                            .topText = "FL65",
                            .style = "D",
+                           .colour = {200, 0, 0},
                            .outline = &clockwise};
     LineCollector geojson, kml;
     GeoJsonWriter json(geojson);
