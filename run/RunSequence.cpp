@@ -138,6 +138,7 @@ RunResult runSequence(SelectionModel& model, const std::filesystem::path& workin
     if (!target) return giveUp ? RunResult::Failed : RunResult::Cancelled;
     RunReport ignored;
     RunReport& report = options.report ? *options.report : ignored;
+    // GeoJSON is the only other type the dialog offers.
     if (target->other)
         writeMapOutput(model, master, MapFile::GeoJson, target->path, dialogs, disk, report);
     else
