@@ -76,7 +76,7 @@ void TnpReader::record(const tnp::Record& record) {
         return;
     }
     if (options_.drawn) options_.drawn(record, *drawn);
-    result_.airspaces.push_back(std::move(*drawn));
+    if (options_.keep) result_.airspaces.push_back(std::move(*drawn));
 }
 
 }  // namespace kestrove

@@ -24,6 +24,8 @@ class TnpReader : public tnp::RecordSink {
         std::function<std::string(const Airspace&)> classify = {};
         // Told of each record drawn, with its airspace: the run notes its group.
         std::function<void(const tnp::Record&, const Airspace&)> drawn = {};
+        // Off, the airspaces are only told to drawn and not kept: for a writer that streams.
+        bool keep = true;
     };
 
     TnpReader() : TnpReader(Options{}) {}
