@@ -66,7 +66,8 @@ tnp::Height limit(const tnp::HeaderValue& value, tnp::HeightReference missing) {
 
 std::string_view typeOf(const tnp::Record& record) {
     if (std::optional<std::string_view> type = groupType(record.group)) return *type;
-    const std::string_view value = record.type->set() ? record.type->value : "";
+    const std::string_view value =
+        record.type->set() ? std::string_view(record.type->value) : std::string_view();
     // No TYPE, or one with nothing after "=", says nothing of the record.
     if (value.find_first_not_of(" \t") == std::string_view::npos) return kNoType;
     const std::optional<std::size_t> row = typeRowOf(value);
