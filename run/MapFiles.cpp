@@ -48,12 +48,14 @@ void add(MapFileWriter& writer, const tnp::Record& record, const Airspace& airsp
 PassEnd writeMapFile(const SelectionModel& chosen, LineSource& master, LineSink& output,
                      MapFile kind, LeftOutRecords& leftOut) {
     // The records and their values as OpenAir with class and type has them, whatever format
-    // is chosen; only the choices of what to keep count.
+    // is chosen; only the choices of what to keep count. The pass leaves out what it switches
+    // off, so every record that reaches the reader is one that format writes.
     SelectionModel model = chosen;
     model.options.OutputFormat = kOpenAirClassAndTypeFormat.Id;
     std::unique_ptr<MapFileWriter> writer = makeWriter(kind, output, model);
     TnpReader drawn(
-        {.drawn = [&writer](const tnp::Record& record,
+        {.obeyIncludeLines = false,
+         .drawn = [&writer](const tnp::Record& record,
                             const Airspace& airspace) { add(*writer, record, airspace); },
          .keep = false});
     tnp::RecordTee watchers(drawn, leftOut);
