@@ -45,8 +45,8 @@ std::optional<KestroveError> ownFileRefusal(const std::filesystem::path& target,
     for (const OwnFile& own : kOwnFiles) {
         const std::filesystem::path file = workingDir / own.name;
         if (sameFile(target, file))
-            return KestroveError(target, "is " + ansiName(file) + ", " + std::string(own.role) +
-                                             "; the output needs a name of its own");
+            return KestroveError(target, "this is " + std::string(own.role) +
+                                             "; save the output under another name");
     }
     return std::nullopt;
 }

@@ -852,19 +852,18 @@ TEST(BadInput, OutputNameAndPathFaults) {
          .setUp = [](const fs::path&) {},
          .arguments = "-f 0 --save-settings -o {DIR}/KestroveDataSource.sua",
          .status = 1,
-         .messages = {"{DIR}/KestroveDataSource.sua: is {DIR}/KestroveDataSource.sua, the master "
-                      "file the output is made from; the output needs a name of its own"}},
+         .messages = {"{DIR}/KestroveDataSource.sua: this is the master file the output is made "
+                      "from; save the output under another name"}},
         {.name = "the output named as the settings file, with the settings to be saved",
          .setUp = [](const fs::path&) {},
          .arguments = "-f 0 --save-settings -o {DIR}/Kestrove.ini",
          .status = 1,
-         .messages = {"{DIR}/Kestrove.ini: is {DIR}/Kestrove.ini, the settings file"}},
+         .messages = {"{DIR}/Kestrove.ini: this is the settings file"}},
         {.name = "the mapping file reached through another folder",
          .setUp = [](const fs::path& d) { fs::create_directory(d / "sub"); },
          .arguments = "-f 3 -o {DIR}/sub/../OAMapping.ini",
          .status = 1,
-         .messages = {"{DIR}/sub/../OAMapping.ini: is {DIR}/OAMapping.ini, the OpenAir class "
-                      "mapping file"}},
+         .messages = {"{DIR}/sub/../OAMapping.ini: this is the OpenAir class mapping file"}},
         {.name = "the master file reached through a link",
          .setUp =
              [](const fs::path& d) {
@@ -873,12 +872,12 @@ TEST(BadInput, OutputNameAndPathFaults) {
              },
          .arguments = "-f 0 -o {DIR}/card/out.sua",
          .status = 1,
-         .messages = {"{DIR}/card/out.sua: is {DIR}/KestroveDataSource.sua, the master file"}},
+         .messages = {"{DIR}/card/out.sua: this is the master file"}},
         {.name = "the colour file before it exists, in another letter case",
          .setUp = [](const fs::path& d) { fs::remove(d / kColours); },
          .arguments = "-f 4 -o {DIR}/oacolours.INI",
          .status = 1,
-         .messages = {"{DIR}/oacolours.INI: is {DIR}/OAColours.ini, the OpenAir colour file"}},
+         .messages = {"{DIR}/oacolours.INI: this is the OpenAir colour file"}},
     };
     for (const Row& row : rows) runRow(row);
 }

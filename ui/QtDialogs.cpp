@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "base/PlatformFile.h"
+#include "run/OwnFiles.h"
 #include "ui/AnsiText.h"
 #include "ui/ScreenFit.h"
 #include "ui/WindowPlacement.h"
@@ -38,6 +39,34 @@ void showColumnsInFull(QFileDialog& dialog) {
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
 }
+
+// Refuses one of the program's own files while the dialog is still open, before its own
+// "replace?" question, so that the user only has to type another name. A native dialog has
+// asked that question before it hands the name over: there the run refuses the name after it.
+class SaveDialog : public QFileDialog {
+  public:
+    SaveDialog(QWidget* parent, const QString& folder, std::filesystem::path workingFolder)
+        : QFileDialog(parent, QString(), folder), workingFolder_(std::move(workingFolder)) {}
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (drawnByQt() && !chosen.isEmpty()) {
+            if (std::optional<KestroveError> own =
+                    ownFileRefusal(pathFromQString(chosen.constFirst()), workingFolder_)) {
+                QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                                      errorText(*own));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    // Qt's own dialog has its widgets; a native one has none.
+    bool drawnByQt() const { return findChild<QTreeView*>() != nullptr; }
+
+    std::filesystem::path workingFolder_;
+};
 
 }  // namespace
 
@@ -72,11 +101,11 @@ bool QtDialogs::askYesNo(const std::string& text) {
 }
 
 // No filter and no default suffix: a name typed without an extension is used as typed. The
-// dialog asks before overwriting unless told not to. It opens where the last output went, the
-// working folder the first time, with the proposed name filled in.
+// dialog refuses the program's own files and asks before overwriting any other. It opens
+// where the last output went, the working folder the first time, with the proposed name.
 std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const std::string& proposedName) {
     const QString folder = outputFolder(folder_);
-    QFileDialog dialog(parent_, QString(), folder);
+    SaveDialog dialog(parent_, folder, folder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QDir(folder).filePath(fromAnsi(proposedName)));

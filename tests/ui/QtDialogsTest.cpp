@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include "ModalSupport.h"
 #include "TestSupport.h"
@@ -167,6 +168,50 @@ TEST(QtDialogs, SaveDialogOpensInTheFolderOfTheLastOutput) {
     std::filesystem::remove_all(chosenFolder);
     answerSave(next, seen, std::nullopt);
     EXPECT_EQ(seen.proposed, QStringList{pathToQString(working / "UK_1226.air")});
+}
+
+// The master file chosen in the save dialog is refused over the dialog while it stays open,
+// before any "replace?" question; another name then goes through. The user acts from a queued
+// call, not a timer, so that the timer answering the boxes over the dialog can fire inside it.
+TEST(QtDialogs, SaveDialogRefusesTheMasterFileBeforeAskingToReplaceIt) {
+    QSettings().clear();
+    ScratchFolder folder;
+    writeBytes(folder / "KestroveDataSource.sua", "*UK_1226.sua\r\n");
+    QtDialogs dialogs(nullptr, folder.path());
+    std::vector<Box> boxes;
+    QTimer answerBoxes;
+    answerBoxes.setInterval(10);
+    QObject::connect(&answerBoxes, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes.push_back({box->text(), box->icon(), box->standardButtons()});
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answerBoxes.start();
+    bool stayedOpen = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QDialog* asDialog = dialog;  // accept() is public only there
+            dialog->selectFile("KestroveDataSource.sua");
+            asDialog->accept();
+            stayedOpen = dialog->isVisible();
+            dialog->selectFile("mine.air");
+            asDialog->accept();
+            if (dialog->isVisible()) asDialog->reject();
+        },
+        Qt::QueuedConnection);
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveFile("UK_1226.air");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, pathToQString(folder / "KestroveDataSource.sua") +
+                                 ": this is the master file the output is made from; save the "
+                                 "output under another name");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(chosen, folder / "mine.air");
 }
 
 }  // namespace
