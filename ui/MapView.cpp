@@ -83,6 +83,7 @@ void MapView::fit() {
     metresPerPixel_ = std::max((e.right - e.left) / w, (e.top - e.bottom) / h);
     metresPerPixel_ = std::clamp(metresPerPixel_, kSmallestScale, kLargestScale);
     fitted_ = true;
+    followsFit_ = true;
     viewChanged();
 }
 
@@ -91,11 +92,14 @@ void MapView::zoomBy(double factor, QPointF about) {
     metresPerPixel_ = std::clamp(metresPerPixel_ / factor, kSmallestScale, kLargestScale);
     const QPointF after = toWidget().inverted().map(about);
     centre_ += before - after;
+    followsFit_ = false;
     viewChanged();
 }
 
 void MapView::panBy(QPointF pixels) {
+    if (pixels.isNull()) return;
     centre_ += QPointF(-pixels.x() * metresPerPixel_, pixels.y() * metresPerPixel_);
+    followsFit_ = false;
     viewChanged();
 }
 
@@ -200,6 +204,10 @@ void MapView::paintEvent(QPaintEvent*) {
 }
 
 void MapView::resizeEvent(QResizeEvent*) {
+    if (followsFit_ && scene_) {
+        fit();
+        return;
+    }
     viewChanged();
 }
 

@@ -27,6 +27,7 @@ class MapView : public QWidget {
     const Scene* scene() const { return scene_.get(); }
 
     void fit();
+    // The user's own look around the map: it keeps its view from then on.
     void zoomBy(double factor, QPointF about);
     void panBy(QPointF pixels);
     // Metres of the map per pixel, and the map point at the middle of the view.
@@ -81,6 +82,8 @@ class MapView : public QWidget {
     std::shared_ptr<const Scene> scene_;
     std::shared_ptr<const ScenePaths> paths_;
     bool fitted_ = false;
+    // Until the user zooms or moves the map, it fits itself again to every new size.
+    bool followsFit_ = false;
     QPointF centre_;
     double metresPerPixel_ = 1000;
     int highlighted_ = -1;

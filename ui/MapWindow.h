@@ -36,8 +36,9 @@ class TMapForm : public QWidget {
     MapView* view() const { return view_; }
     QString countLine() const;
 
-    // Stands beside the options window, or where the user left it last time.
-    void placeBeside(const QWidget& options);
+    // Stands where the user left it last time; the first time beside the options window,
+    // which may move within its screen to make room.
+    void placeBeside(QWidget& options);
 
   signals:
     // A new picture is shown (or the error that stopped it).
@@ -56,6 +57,7 @@ class TMapForm : public QWidget {
     void startBuild();
     void buildDone();
     void savePlace() const;
+    void showHovered(const QString& text);
 
     std::filesystem::path workingDir_;
     MapView* view_ = nullptr;
@@ -65,10 +67,5 @@ class TMapForm : public QWidget {
     QFutureWatcher<Result> watcher_;
     std::optional<SelectionModel> waiting_;
 };
-
-// Where the map window stands first: beside the options window's frame, on the side with
-// room, narrowed to the room down to a useful width; over the options window only where the
-// screen has no room beside it.
-QRect placeBeside(const QRect& options, const QRect& room, QSize wanted);
 
 }  // namespace kestrove
