@@ -74,7 +74,7 @@ MapBox boundsOf(const std::vector<MapPoint>& points) {
 Colour colourFor(const Airspace& airspace, AirspaceStyle style, const ColourOverrides& colours) {
     switch (style) {
         case AirspaceStyle::WaveBox:
-            return colours.count("W") ? colours.at("W") : kWaveBoxColour;
+            return classColour("W", colours);
         case AirspaceStyle::HomeClub:
             return kHomeClubColour;
         default:
@@ -107,15 +107,18 @@ std::vector<LegendEntry> legend(const std::map<std::string, std::size_t>& counts
     });
     std::vector<LegendEntry> entries;
     for (const auto& [code, count] : codes)
-        entries.push_back(
-            {classLabel(code), classColour(code, colours), AirspaceStyle::Plain, count});
+        entries.push_back({classLabel(code), classColour(code, colours), AirspaceStyle::Plain,
+                           count, std::string(classNote(code))});
     if (styled[static_cast<std::size_t>(AirspaceStyle::WaveBox)])
-        entries.push_back({"Wave box", colourFor({}, AirspaceStyle::WaveBox, colours),
-                           AirspaceStyle::WaveBox, 0});
+        entries.push_back({"Wave box",
+                           colourFor({}, AirspaceStyle::WaveBox, colours),
+                           AirspaceStyle::WaveBox,
+                           0,
+                           {}});
     if (styled[static_cast<std::size_t>(AirspaceStyle::LoASector)])
-        entries.push_back({"LoA sector", kUnknownClassColour, AirspaceStyle::LoASector, 0});
+        entries.push_back({"LoA sector", kUnknownClassColour, AirspaceStyle::LoASector, 0, {}});
     if (styled[static_cast<std::size_t>(AirspaceStyle::HomeClub)])
-        entries.push_back({"Home club", kHomeClubColour, AirspaceStyle::HomeClub, 0});
+        entries.push_back({"Home club", kHomeClubColour, AirspaceStyle::HomeClub, 0, {}});
     return entries;
 }
 
@@ -147,6 +150,18 @@ bool MapBox::intersects(const MapBox& other) const {
 
 bool MapBox::contains(MapPoint point) const {
     return !empty && point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
+}
+
+std::optional<MapPoint> limitLabelPlace(const LatitudeLimit& limit, LabelSide side,
+                                        const MapBox& seen, double width, double height) {
+    const double below = side == LabelSide::Below ? height : 0;
+    const double above = side == LabelSide::Above ? height : 0;
+    for (MapPoint p : limit.line) {
+        if (p.x >= seen.left && p.x + width <= seen.right && p.y - below >= seen.bottom &&
+            p.y + above <= seen.top)
+            return p;
+    }
+    return std::nullopt;
 }
 
 const std::vector<CoastShape>& projectedCoast() {

@@ -62,6 +62,7 @@ struct LegendEntry {
     Colour colour;
     AirspaceStyle style = AirspaceStyle::Plain;
     std::size_t count = 0;  // airspaces of this class; 0 for a style's entry
+    std::string note;       // said under the label, when anything
 };
 
 struct HomeMark {
@@ -89,6 +90,16 @@ struct SceneInput {
 };
 
 Scene buildScene(SceneInput input);
+
+// Which side of its line a limit's label stands: inside the band, so below the northern
+// limit and above the southern.
+enum class LabelSide { Below, Above };
+
+// Where a limit's label starts in the part of the map in sight: the westernmost point of its
+// parallel with room for a label of that size (in metres) on its side of the line, wholly in
+// sight; nothing when the line is not in sight with that room.
+std::optional<MapPoint> limitLabelPlace(const LatitudeLimit& limit, LabelSide side,
+                                        const MapBox& seen, double width, double height);
 
 // The coast, projected once for every scene.
 const std::vector<CoastShape>& projectedCoast();

@@ -14,6 +14,7 @@
 #include "model/TnpKeywords.h"
 #include "openair/MappingFile.h"
 #include "openair/OpenAirState.h"
+#include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
 #include "openair/WriteOpenAirLine.h"
 
@@ -45,6 +46,19 @@ std::vector<std::string> colourLines(const std::filesystem::path& workingDir) {
     std::string_view line;
     while (reader.next(line)) lines.emplace_back(line);
     return lines;
+}
+
+// The colour block's colours the pilot set: one the default colour file gives says nothing
+// the map's palette does not say better, as the default gives most classes the same red.
+ColourOverrides coloursThePilotSet(ColourOverrides colours) {
+    OpenAirReader defaults;
+    for (std::string_view line : DefaultColourLines) defaults.emit(line);
+    defaults.finish();
+    std::erase_if(colours, [&defaults](const auto& entry) {
+        const auto given = defaults.colours().find(entry.first);
+        return given != defaults.colours().end() && given->second == entry.second;
+    });
+    return colours;
 }
 
 // The class code the OpenAir output would give a TNP record, by the default mapping, so that
@@ -106,7 +120,7 @@ Scene BuildMapScene(const SelectionModel& chosen, const std::filesystem::path& w
         OpenAirLineSink converter(state, reader, silent);
         RunFilterPass(model, master, converter);
         reader.finish();
-        input.colours = reader.colours();
+        input.colours = coloursThePilotSet(reader.colours());
         input.read = reader.take();
     } else {
         TnpReader reader({.origin = &master, .classify = [&silent](const Airspace& a) {
