@@ -24,14 +24,6 @@ void chooseRadio(const RunningWindow& w, const char* group, const char* item) {
     FAIL() << group << " has no item " << item;
 }
 
-std::vector<std::string> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // What a program start over folder followed by OK writes, without any window.
 std::string headlessOutput(const std::filesystem::path& folder) {
     ScratchFolder work;
