@@ -40,7 +40,7 @@ inline constexpr std::array<ClassStyle, 14> kClassStyles{{
     {"X",
      "Class X",
      {108, 108, 106},
-     "no class in the file, as in the Glide Navigator format, which comments class lines out"},
+     "no class given: the Glide Navigator format comments class lines out"},
     {"P", "Prohibited", {61, 1, 42}, {}},
     {"R", "Restricted", {202, 88, 254}, {}},
     {"Q", "Danger", {230, 128, 1}, {}},

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kPlaceKey = "MapWindow/geometry";
 const QSize kFirstSize(640, 720);
+constexpr int kMargin = 6;
 // Mainland UK at the height of a laptop's screen, with the legend beside Scotland.
 constexpr int kUsefulWidth = 320;
 constexpr const char* kHint =
@@ -42,9 +44,7 @@ TMapForm::TMapForm(std::filesystem::path workingDir, QWidget* parent)
     count_->setWordWrap(true);
     status_ = new QLabel(this);
     status_->setObjectName("MapStatus");
-    // Two lines whatever it tells, so that the map does not change size under the pointer.
     status_->setWordWrap(true);
-    status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing() + 2);
     fitButton_ = new QPushButton("&Fit", this);
     fitButton_->setObjectName("MapFitButton");
     fitButton_->setToolTip("Show everything the output holds (key 0)");
@@ -56,7 +56,7 @@ TMapForm::TMapForm(std::filesystem::path workingDir, QWidget* parent)
     top->addWidget(count_, 1);
     top->addWidget(fitButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addLayout(top);
     layout->addWidget(view_, 1);
     layout->addWidget(status_);
@@ -110,6 +110,17 @@ void TMapForm::buildDone() {
 
 QString TMapForm::countLine() const {
     return count_->text();
+}
+
+// The footer is as high as the hint needs at the window's width, and stays so whatever it
+// tells, so that the map does not change size under the pointer.
+void TMapForm::resizeEvent(QResizeEvent* event) {
+    const int width = event->size().width() - 2 * kMargin;
+    const int lines = 2 * status_->fontMetrics().lineSpacing();
+    const QRect hint = status_->fontMetrics().boundingRect(QRect(0, 0, width, 10000),
+                                                           Qt::TextWordWrap, QString(kHint));
+    status_->setFixedHeight(std::max(lines, hint.height()) + 2);
+    QWidget::resizeEvent(event);
 }
 
 // Over nothing, the footer tells how to look around the map.

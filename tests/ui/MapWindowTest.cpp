@@ -224,8 +224,21 @@ TEST_F(MapWindowTest, WheelDragKeysAndHover) {
     QTest::mouseMove(view, centreOfIt.toPoint());
     QApplication::processEvents();
     EXPECT_EQ(view->highlighted(), static_cast<int>(target));
-    EXPECT_EQ(map->findChild<QLabel*>("MapStatus")->text().toStdString(),
-              "ABERLOCH CTR: Class D, SFC to 3000ALT");
+    auto* footer = map->findChild<QLabel*>("MapStatus");
+    EXPECT_EQ(footer->text().toStdString(), "ABERLOCH CTR: Class D, SFC to 3000ALT");
+    // Off the airspace, and out of the map, the footer says how to look around again.
+    const QString hint =
+        "Zoom with the wheel or the + and - keys, move by dragging or with the "
+        "arrow keys; 0 or Fit shows everything.";
+    QTest::mouseMove(view, QPoint(2, view->height() - 2));
+    QApplication::processEvents();
+    ASSERT_EQ(view->highlighted(), -1);
+    EXPECT_EQ(footer->text(), hint);
+    QTest::mouseMove(view, centreOfIt.toPoint());
+    QApplication::processEvents();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(footer->text(), hint);
 }
 
 TEST(MapWindowPlace, BesideTheOptionsWindowNarrowedThenWithTheOptionsMoved) {
