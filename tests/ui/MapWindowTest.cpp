@@ -63,7 +63,8 @@ TMapForm* openMap(RunningWindow& w) {
     TMapForm* map = w.form->map().window();
     EXPECT_NE(map, nullptr);
     if (map) {
-        EXPECT_TRUE(QTest::qWaitFor([map] { return !map->busy(); }, 10000));
+        // Worked out, and then shown once the window has its result.
+        EXPECT_TRUE(QTest::qWaitFor([map] { return !map->busy() && map->view()->scene(); }, 10000));
     }
     return map;
 }

@@ -194,11 +194,19 @@ TEST(QtDialogs, SaveDialogRefusesTheMasterFileBeforeAskingToReplaceIt) {
         [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nameBox, nullptr);
+            // As the user picks a name: selectFile() clears the list's selection, and the
+            // name goes into the name box whether or not that has the focus.
+            const auto enter = [dialog, nameBox](const QString& name) {
+                dialog->selectFile(name);
+                nameBox->setText(name);
+            };
             QDialog* asDialog = dialog;  // accept() is public only there
-            dialog->selectFile("KestroveDataSource.sua");
+            enter("KestroveDataSource.sua");
             asDialog->accept();
             stayedOpen = dialog->isVisible();
-            dialog->selectFile("mine.air");
+            enter("mine.air");
             asDialog->accept();
             if (dialog->isVisible()) asDialog->reject();
         },

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -347,8 +348,10 @@ TEST(WorkingFolder, DialogsExplainThenChooseTheMasterFile) {
                 ASSERT_NE(dialog, nullptr);
                 EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
                 filters = dialog->nameFilters();
-                dialog->setDirectory(pathToQString(f.withMaster));
-                dialog->selectFile("KestroveDataSource.sua");
+                // Typed into the name box: selectFile() leaves that alone once it has the focus.
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setText(pathToQString(f.withMaster / "KestroveDataSource.sua"));
                 QDialog* asDialog = dialog;  // accept() is public only there
                 confirm ? asDialog->accept() : asDialog->reject();
             },
