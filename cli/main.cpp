@@ -11,7 +11,6 @@
 #include "base/PlatformFile.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
-#include "check/CheckFiles.h"
 #include "cli/CheckReport.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
@@ -93,7 +92,7 @@ int writeMap(const kestrove::SelectionModel& model, const std::filesystem::path&
 
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
-    if (arguments.check) return kestrove::printFindings(std::cout, kestrove::CheckFiles(folder));
+    if (arguments.check) return kestrove::printFindings(std::cout, folder);
     std::optional<std::filesystem::path> output, map;
     if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
     if (!arguments.map.empty()) map = kestrove::pathFromAnsi(arguments.map);
