@@ -25,7 +25,8 @@ void tell(const std::filesystem::path& master, const NamedLine& one, const Named
     else if (second->name.size() > first->name.size())
         text += " begins with " + inQuotes(first->name) + ", the name of the one on " + line;
     else
-        text += " is the beginning of " + inQuotes(first->name) + ", the name of the one on " + line;
+        text +=
+            " is the beginning of " + inQuotes(first->name) + ", the name of the one on " + line;
     text += byPrefix ? ": saved names are matched by their beginning, so choosing one chooses both"
                      : ": only the later can be the home club";
     findings.error(master, second->line, text);
@@ -62,8 +63,8 @@ void checkGroupNames(const std::filesystem::path& master, const std::vector<Name
                 beginnings.pop_back();
             if (!beginnings.empty()) {
                 for (std::size_t k = i; k < end; ++k)
-                    tell(master, *beginnings.back()->entry, *sorted[k].entry, false, kind,
-                         byPrefix, findings);
+                    tell(master, *beginnings.back()->entry, *sorted[k].entry, false, kind, byPrefix,
+                         findings);
             }
             beginnings.push_back(&sorted[i]);
         }

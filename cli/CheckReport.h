@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <iosfwd>
 
-
 namespace kestrove {
 
 // Checks the working folder, printing "FILE:LINE: error: TEXT" or "... warning: ..." for each
