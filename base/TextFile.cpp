@@ -121,18 +121,10 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk) : disk_(di
     target_ = writeTarget(target);
     // The rename would replace a file the user made read-only; writing in place would not.
     if (int denied = writeAccessError(target_); denied != 0) fail(denied);
-    const std::filesystem::path folder = target_.parent_path();
-    removeLeftoversIn(folder.empty() ? std::filesystem::path(".") : folder);
-    const std::filesystem::path temporary = temporaryNameIn(folder);
-    // Kept in mind before it exists, so that no moment of an interruption leaves it behind.
-    remembered_ = remember(temporary);
-    file_ = createNewFile(temporary);
-    if (file_ == nullptr) {
-        const int error = errno;
-        forget(remembered_);
-        fail(error);
-    }
-    temporary_ = temporary;
+    folder_ = target_.parent_path();
+    if (folder_.empty()) folder_ = ".";
+    removeLeftoversIn(folder_);
+    createTemporaryFile();
     keepPermissionsOf(target_, temporary_);
     buffer_ = std::make_unique<char[]>(kBufferSize);
 }
@@ -164,16 +156,39 @@ void TextWriter::flushBuffer() {
     used_ = 0;
 }
 
+// A name another file has, or one whose file another run's clean-up took in the moment before
+// it was held, costs another try; this many in a row is no chance but a fault.
+constexpr int kNameAttempts = 100;
+
+void TextWriter::createTemporaryFile() {
+    for (int attempt = 1;; ++attempt) {
+        const std::filesystem::path temporary = temporaryNameIn(target_.parent_path());
+        // Kept in mind before it exists, so that no moment of an interruption leaves it behind.
+        remembered_ = remember(temporary);
+        file_ = createNewFile(temporary);
+        if (file_ != nullptr) {
+            temporary_ = temporary;
+            return;
+        }
+        const int error = errno;
+        forget(remembered_);
+        if (error != EEXIST || attempt == kNameAttempts) fail(error);
+    }
+}
+
+// The bytes on the disk before the name moves, and the name on the disk before the run says
+// it is done: after a power cut the target is the old file or the new one whole, and once
+// commit returns, the new one. The file stays open, and so held, until it has its name.
 void TextWriter::commit() {
     flushBuffer();
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (int error = disk_.finish(file); error != 0) fail(error);
-    std::error_code renameError;
-    std::filesystem::rename(temporary_, target_, renameError);
-    if (renameError) fail(renameError.message());
+    if (int error = disk_.sync(file_); error != 0) fail(error);
+    if (int error = disk_.rename(file_, temporary_, target_); error != 0) fail(error);
     temporary_.clear();
     forget(remembered_);
+    std::FILE* file = file_;
+    file_ = nullptr;
+    if (int error = disk_.close(file); error != 0) fail(error);
+    if (int error = disk_.syncFolder(folder_); error != 0) fail(error);
 }
 
 void TextWriter::fail(int error) {
