@@ -21,6 +21,12 @@ bool isDeviceName(std::string_view name) {
     return false;
 }
 
+// "C:UK.sua": a drive, the beginning of a path, not of the file's name.
+bool beginsWithDrive(std::string_view name) {
+    return name.size() >= 2 && name[1] == ':' &&
+           static_cast<unsigned char>(lowerAscii(name[0]) - 'a') < 26u;
+}
+
 bool holdsForbiddenCharacter(std::string_view name) {
     for (char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 ||
@@ -35,6 +41,7 @@ bool holdsForbiddenCharacter(std::string_view name) {
 std::optional<std::string_view> fileNameFault(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return "no usable file name";
     if (isProgramFileName(name)) return "one of the program's own files";
+    if (std::optional<std::string_view> fault = streamNameFault(name)) return fault;
     if (holdsForbiddenCharacter(name))
         return "a name with a character Windows does not allow in a file name";
     if (isDeviceName(name)) return "a name Windows keeps for a device";
@@ -49,9 +56,15 @@ bool isProgramFileName(std::string_view name) {
     return false;
 }
 
+std::optional<std::string_view> streamNameFault(std::string_view fileName) {
+    if (fileName.find(':') == std::string_view::npos) return std::nullopt;
+    return "a name with a ':', which Windows takes for a stream inside another file";
+}
+
 std::string_view fileNamePart(std::string_view name) {
-    std::size_t separator = name.find_last_of("/\\:");
-    return separator == std::string_view::npos ? name : name.substr(separator + 1);
+    std::size_t separator = name.find_last_of("/\\");
+    if (separator != std::string_view::npos) return name.substr(separator + 1);
+    return beginsWithDrive(name) ? name.substr(2) : name;
 }
 
 std::string changeExtension(std::string_view name, std::string_view extension) {

@@ -27,7 +27,11 @@ bool isProgramFileName(std::string_view name);
 // works on the other.
 std::optional<std::string_view> fileNameFault(std::string_view name);
 
-// The file name at the end of a path, after its last "/", "\\" or ":".
+// Why a file name with a ':' must not be written: on NTFS "UK.sua:x" is a stream inside
+// UK.sua, and "UK.sua::$DATA" UK.sua's own bytes. Nothing when it has none.
+std::optional<std::string_view> streamNameFault(std::string_view fileName);
+
+// The file name at the end of a path, after its last "/" or "\\" or a leading drive ("C:").
 std::string_view fileNamePart(std::string_view name);
 
 // The name with its extension (from the last "." of the file name on) replaced.

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "base/FileNames.h"
 #include "base/KestroveError.h"
 #include "base/PlatformFile.h"
 #include "base/TemporaryFiles.h"
@@ -119,6 +121,8 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk) : disk_(di
     if (target.native().find('\0') != std::string::npos)
         throw KestroveError(target, platformMessage(EINVAL));
     target_ = writeTarget(target);
+    if (std::optional<std::string_view> fault = streamNameFault(ansiName(target_.filename())))
+        throw KestroveError(target, std::string(*fault));
     // The rename would replace a file the user made read-only; writing in place would not.
     if (int denied = writeAccessError(target_); denied != 0) fail(denied);
     folder_ = target_.parent_path();

@@ -126,6 +126,37 @@ TEST(Cli, MessagesGoToStandardErrorOneLinePerLine) {
               "will be created for user customisation.\n");
 }
 
+// A disk that ignores case would take these names for the program's own files, and the next
+// run would read the output as one of them: refused whether or not the file exists yet, with
+// the names relative to the current folder, as a script in the working folder gives them.
+TEST(Cli, TheProgramsOwnFilesInAnotherCaseAreRefusedBeforeTheyExist) {
+    const struct {
+        const char* arguments;
+        const char* named;
+    } cases[] = {
+        {"-C . -f 3 -o oamapping.INI", "oamapping.INI"},
+        {"-f 0 --save-settings -o kestrove.ini", "kestrove.ini"},
+        {"-C . -f 4 -o ./OACOLOURS.INI", "./OACOLOURS.INI"},
+        {"-C sub/.. -f 0 -o sub/../kestrovedatasource.SUA", "sub/../kestrovedatasource.SUA"},
+        {"-C . -f 0 -o link", "link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ScratchFolder folder;
+        writeBytes(folder / "KestroveDataSource.sua", crlf({"*UK_1226.sua", "TITLE=A", "END"}));
+        std::filesystem::create_directory(folder / "sub");
+        std::filesystem::create_symlink("OAMAPPING.ini", folder / "link");
+        const CliResult result = runCli(c.arguments, folder.path(), KESTROVE_CLI,
+                                        "cd '" + folder.path().string() + "' &&");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.err.starts_with(std::string(c.named) + ": ")) << result.err;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  3)
+            << "nothing written beside the master file";
+    }
+}
+
 // END is the only mark that a master file is whole: one cut short writes nothing at all, and
 // its listing would be part of one.
 TEST(Cli, AMasterFileCutShortWritesNothingAndListsNothing) {
