@@ -24,6 +24,12 @@ std::string platformMessage(int error) {
 // Links followed to the end, at most this many of them, as the system follows them.
 constexpr int kLinkHops = 40;
 
+// The folder a name lies in: the current one for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& name) {
+    std::filesystem::path folder = name.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 [[noreturn]] void refuse(const std::filesystem::path& target, const std::string& detail) {
     throw KestroveError(target, detail);
 }
@@ -46,7 +52,7 @@ std::filesystem::path writeTarget(const std::filesystem::path& target) {
                 continue;
             }
             case std::filesystem::file_type::not_found:
-                if (place != target && !std::filesystem::is_directory(place.parent_path(), error))
+                if (place != target && !std::filesystem::is_directory(folderOf(place), error))
                     refuse(target, "is a link to " + ansiName(place) +
                                        ", and the folder it points into is not there");
                 return place;
@@ -125,8 +131,7 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk) : disk_(di
         throw KestroveError(target, std::string(*fault));
     // The rename would replace a file the user made read-only; writing in place would not.
     if (int denied = writeAccessError(target_); denied != 0) fail(denied);
-    folder_ = target_.parent_path();
-    if (folder_.empty()) folder_ = ".";
+    folder_ = folderOf(target_);
     removeLeftoversIn(folder_);
     createTemporaryFile();
     keepPermissionsOf(target_, temporary_);

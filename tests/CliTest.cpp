@@ -157,6 +157,30 @@ TEST(Cli, TheProgramsOwnFilesInAnotherCaseAreRefusedBeforeTheyExist) {
     }
 }
 
+// A link's relative target lies in the link's own folder, the current one for a bare name.
+TEST(Cli, ALinkNamedFromItsOwnFolderWritesWhereItPoints) {
+    CliFolder work;
+    const std::filesystem::path folder = work.folder.path();
+    std::filesystem::create_directory(folder / "card");
+    std::filesystem::create_symlink("new.sua", folder / "link");
+    std::filesystem::create_symlink("card/new.sua", folder / "to-card");
+    std::filesystem::create_symlink("no-card/new.sua", folder / "to-no-card");
+    const std::string here = "cd '" + folder.string() + "' &&";
+    for (const char* link : {"link", "to-card"}) {
+        const CliResult result = runCli(std::string("-C . -o ") + link, folder, KESTROVE_CLI, here);
+        EXPECT_EQ(result.status, 0) << link << ": " << result.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / link));
+    }
+    const std::string expected = readBytes(fixturePath("worked-example/expected-format0.sua"));
+    EXPECT_TRUE(sameBytes(expected, readBytes(folder / "new.sua")));
+    EXPECT_TRUE(sameBytes(expected, readBytes(folder / "card" / "new.sua")));
+    const CliResult refused = runCli("-C . -o to-no-card", folder, KESTROVE_CLI, here);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "to-no-card: is a link to no-card/new.sua, and the folder it points into is not "
+              "there\n");
+}
+
 // END is the only mark that a master file is whole: one cut short writes nothing at all, and
 // its listing would be part of one.
 TEST(Cli, AMasterFileCutShortWritesNothingAndListsNothing) {
