@@ -21,15 +21,6 @@ std::string platformMessage(int error) {
     return std::generic_category().message(error);
 }
 
-// Links followed to the end, at most this many of them, as the system follows them.
-constexpr int kLinkHops = 40;
-
-// The folder a name lies in: the current one for a bare name.
-std::filesystem::path folderOf(const std::filesystem::path& name) {
-    std::filesystem::path folder = name.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
 [[noreturn]] void refuse(const std::filesystem::path& target, const std::string& detail) {
     throw KestroveError(target, detail);
 }
@@ -39,32 +30,23 @@ std::filesystem::path folderOf(const std::filesystem::path& name) {
 // exists there must be a regular file; a link whose folder is not there (a card not put in)
 // is refused rather than replaced by a file of its own.
 std::filesystem::path writeTarget(const std::filesystem::path& target) {
-    std::filesystem::path place = target;
-    for (int hops = 0;; ++hops) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::symlink_status(place, error);
-        switch (status.type()) {
-            case std::filesystem::file_type::symlink: {
-                if (hops == kLinkHops) refuse(target, platformMessage(ELOOP));
-                const std::filesystem::path next = std::filesystem::read_symlink(place, error);
-                if (error) refuse(target, error.message());
-                place = next.is_absolute() ? next : place.parent_path() / next;
-                continue;
-            }
-            case std::filesystem::file_type::not_found:
-                if (place != target && !std::filesystem::is_directory(folderOf(place), error))
-                    refuse(target, "is a link to " + ansiName(place) +
-                                       ", and the folder it points into is not there");
-                return place;
-            case std::filesystem::file_type::regular:
-                return place;
-            case std::filesystem::file_type::directory:
-                refuse(target, platformMessage(EISDIR));
-            default:
-                if (error) refuse(target, error.message());
-                // A pipe or a device would be replaced by a file, or never take the bytes.
-                refuse(target, "not a regular file");
-        }
+    std::error_code error;
+    const std::filesystem::path place = followLinks(target, error);
+    if (error) refuse(target, error.message());
+    switch (std::filesystem::symlink_status(place, error).type()) {
+        case std::filesystem::file_type::not_found:
+            if (place != target && !std::filesystem::is_directory(folderOf(place), error))
+                refuse(target, "is a link to " + ansiName(place) +
+                                   ", and the folder it points into is not there");
+            return place;
+        case std::filesystem::file_type::regular:
+            return place;
+        case std::filesystem::file_type::directory:
+            refuse(target, platformMessage(EISDIR));
+        default:
+            if (error) refuse(target, error.message());
+            // A pipe or a device would be replaced by a file, or never take the bytes.
+            refuse(target, "not a regular file");
     }
 }
 

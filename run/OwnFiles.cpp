@@ -27,7 +27,9 @@ constexpr OwnFile kOwnFiles[] = {
 // Where a name lands once links are followed, from the current folder when it is relative.
 std::optional<std::filesystem::path> placeOf(const std::filesystem::path& name) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    const std::filesystem::path end = followLinks(name, error);
+    if (error) return std::nullopt;
+    const std::filesystem::path absolute = std::filesystem::absolute(end, error);
     if (error) return std::nullopt;
     std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
     if (error) return std::nullopt;
