@@ -33,6 +33,21 @@ TEST(Cli, ListsCaptionOptionsAndGroups) {
     EXPECT_FALSE(std::filesystem::exists(work.folder / "WORKED_0125.sua"));
 }
 
+// A TAB in a name would split its record into more fields, an escape byte would garble the
+// terminal: both are shown as messages show them.
+TEST(Cli, ListsControlBytesVisiblyOneRecordALine) {
+    CliFolder work;
+    writeBytes(work.folder / "KestroveDataSource.sua",
+               crlf({"*UK_0\x1B[2J1.sua", "#FILTERTAG WAVE BR\tAVO", "INCLUDE=NO", "TITLE=BRAVO",
+                     "POINT=N550000 W0030000", "#FILTERTAG WAVEB", "INCLUDE=NO", "END"}));
+    CliResult result = work.run("--list");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = splitLines(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "caption\tUK Kestrove 0\\x1B[2J1");
+    EXPECT_EQ(lines.back(), "wavebox\tBR\\x09AVO\t0\t0\t2\t6");
+}
+
 TEST(Cli, WritesTheTnpFormatsUnderTheProposedNameOrTheNamedFile) {
     const struct {
         const char* format;
@@ -81,6 +96,9 @@ TEST(Cli, ExitStatusTellsUsageErrorsFromFileErrors) {
         {"-f 7", 2, "unknown output format '7'"},
         {"-f oair2", 2, "unknown output format"},
         {"--bogus", 2, "bogus"},
+        // The picture is all --map writes, as --check writes nothing.
+        {"--map map.svg -o out.sua", 2, "excludes"},
+        {"--save-settings --map map.svg", 2, "excludes"},
         {"-C /nonexistent-kestrove-folder", 1,
          "/nonexistent-kestrove-folder/KestroveDataSource.sua: No such file or directory"},
     };
