@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -154,5 +155,10 @@ int main(int argc, char** argv) {
         }
         format = *parsed;
     }
-    return run(arguments, format);
+    try {
+        return run(arguments, format);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kestrove-cli: " << kestrove::kOutOfMemoryMessage << std::endl;
+        return kFailure;
+    }
 }
