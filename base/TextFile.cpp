@@ -72,7 +72,9 @@ TextReader::TextReader(std::filesystem::path path) : LineSource(std::move(path))
     file_ = openForReading(path_);
     if (file_ == nullptr) throw KestroveError(path_, platformMessage(errno));
     capacity_ = kReadSize;
-    buffer_ = std::make_unique<char[]>(capacity_);
+    // Left unfilled: every byte is read in before it is looked at, and zeros would cost each
+    // file opened, however short, a pass over the whole buffer.
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     data_ = buffer_.get();
 }
 
@@ -86,7 +88,7 @@ bool TextReader::refill() {
     std::size_t kept = end_ - begin_;
     if (kept > kLongestLine) tooLong();
     if (kept == capacity_) {
-        std::unique_ptr<char[]> larger = std::make_unique<char[]>(2 * capacity_);
+        std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
         std::memcpy(larger.get(), buffer_.get(), kept);
         buffer_ = std::move(larger);
         capacity_ *= 2;
@@ -117,7 +119,7 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk) : disk_(di
     removeLeftoversIn(folder_);
     createTemporaryFile();
     keepPermissionsOf(target_, temporary_);
-    buffer_ = std::make_unique<char[]>(kBufferSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 TextWriter::~TextWriter() {
