@@ -134,7 +134,7 @@ int syncToDisk(std::FILE* file) {
 int renameOpenFile(std::FILE* file, const std::filesystem::path&, const std::filesystem::path& to) {
     std::error_code error;
     const std::wstring name = std::filesystem::absolute(to, error).native();
-    if (error) return error.value();
+    if (error) return EINVAL;
     std::vector<unsigned char> room(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
     auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(room.data());
     rename->ReplaceIfExists = TRUE;
@@ -207,8 +207,8 @@ namespace {
 
 // The file open as descriptor still has the name it was made under.
 bool stillNamed(int descriptor, const std::filesystem::path& file) {
-    struct stat opened {
-    }, named{};
+    struct stat opened {};
+    struct stat named {};
     return ::fstat(descriptor, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }

@@ -17,6 +17,10 @@ namespace {
 // Reads of this size keep the system calls few; the buffer grows only for a longer line.
 constexpr std::size_t kReadSize = 1 << 16;
 
+// A name another file has, or one whose file another run's clean-up took in the moment before
+// it was held, costs another try; this many in a row is no chance but a fault.
+constexpr int kNameAttempts = 100;
+
 std::string platformMessage(int error) {
     return std::generic_category().message(error);
 }
@@ -148,10 +152,6 @@ void TextWriter::flushBuffer() {
         fail(error);
     used_ = 0;
 }
-
-// A name another file has, or one whose file another run's clean-up took in the moment before
-// it was held, costs another try; this many in a row is no chance but a fault.
-constexpr int kNameAttempts = 100;
 
 void TextWriter::createTemporaryFile() {
     for (int attempt = 1;; ++attempt) {
