@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
                    "Write a picture (SVG) of what the output would hold; write nothing else")
         ->option_text("FILE.svg");
     app.add_flag("--save-settings", arguments.saveSettings, "Rewrite Kestrove.ini, as OK does");
+    // The picture is all that --map writes.
+    app.get_option("--map")->excludes("-o", "--save-settings");
     app.add_flag("--overwrite-mapping", arguments.overwriteMapping,
                  "Answer Yes when asked to overwrite a faulty OAMapping.ini");
     app.add_flag("--check", arguments.check,
@@ -177,5 +180,10 @@ int main(int argc, char** argv) {
         }
         format = *parsed;
     }
-    return run(arguments, format);
+    try {
+        return run(arguments, format);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kestrove-cli: " << kestrove::kOutOfMemoryMessage << std::endl;
+        return kFailure;
+    }
 }
