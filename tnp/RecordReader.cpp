@@ -116,7 +116,11 @@ void RecordReader::finish() {
 void RecordReader::outside(const Line& line, std::size_t number) {
     switch (line.kind) {
         case LineKind::Include:
-            switchedOff_ = !line.includeYes;
+            // Only YES and NO switch: any other INCLUDE= line leaves things as they are.
+            if (line.includeYes)
+                switchedOff_ = false;
+            else if (beginsWith(line.text, kIncludeNo))
+                switchedOff_ = true;
             break;
         case LineKind::End:
             ended_ = true;
