@@ -23,6 +23,14 @@ class LineSink {
     }
 };
 
+// Takes every line and keeps none: for a chain whose output only some watcher looks at.
+class NullLineSink : public LineSink {
+  public:
+    using LineSink::emit;
+    void emit(std::string_view) override {}
+    void emitPieces(std::span<const std::string_view>) override {}
+};
+
 // Keeps every line in memory, for a reader that comes after the pass or for a test.
 class LineCollector : public LineSink {
   public:

@@ -54,6 +54,14 @@ std::string visible(std::string_view text) {
     return shown;
 }
 
+std::string findingLine(std::string_view file, std::size_t line, bool error,
+                        std::string_view text) {
+    std::string made(file);
+    if (line > 0) made += ":" + std::to_string(line);
+    made += error ? ": error: " : ": warning: ";
+    return made + visible(text);
+}
+
 std::string notAnIntegerMessage(std::string_view text) {
     return "'" + visible(text) + "' is not a valid integer value";
 }

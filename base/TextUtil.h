@@ -80,10 +80,36 @@ class ShortKeyword {
         return beginsWith(line, text_);
     }
 
+    constexpr std::uint64_t word() const { return word_; }
+    constexpr std::uint64_t used() const { return used_; }
+    constexpr std::string_view text() const { return text_; }
+
   private:
     std::string_view text_;
     std::uint64_t word_ = 0;
     std::uint64_t used_ = 0;
+};
+
+// The first eight bytes of a line with their capitals made small, loaded once, so that each
+// of several keywords is then tested with one comparison.
+class LoweredStart {
+  public:
+    explicit LoweredStart(std::string_view line) : line_(line) {
+        if (std::endian::native == std::endian::little && line.size() >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line.data(), 8);
+            word_ = lowerAsciiWord(word);
+            whole_ = true;
+        }
+    }
+    bool begins(const ShortKeyword& keyword) const {
+        return whole_ ? (word_ & keyword.used()) == keyword.word() : keyword.begins(line_);
+    }
+
+  private:
+    std::string_view line_;
+    std::uint64_t word_ = 0;
+    bool whole_ = false;
 };
 
 // Whole-string comparison ignoring the case of ASCII letters.
@@ -109,5 +135,9 @@ std::string visible(std::string_view text);
 
 // The conversion error's wording, naming the text that would not convert.
 std::string notAnIntegerMessage(std::string_view text);
+
+// A finding as a compiler writes one, so that an editor can jump to it:
+// "FILE:LINE: error: TEXT", without ":LINE" for line 0; the text shown visibly.
+std::string findingLine(std::string_view file, std::size_t line, bool error, std::string_view text);
 
 }  // namespace kestrove

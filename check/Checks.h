@@ -24,7 +24,7 @@ void checkMaster(const std::filesystem::path& master, Findings& findings);
 // Two entries of one group named alike. byPrefix: saved names choose every entry whose name
 // they begin with, so one name at the start of another is a fault too.
 void checkGroupNames(const std::filesystem::path& master, const std::vector<NamedLine>& names,
-                     const char* kind, bool byPrefix, Findings& findings);
+                     std::string_view kind, bool byPrefix, Findings& findings);
 
 // The records as the filter pass writes them, judged as a glide computer reads them.
 void checkRecords(const std::filesystem::path& master, Findings& findings);

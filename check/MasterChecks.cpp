@@ -6,36 +6,18 @@
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
 #include "check/Checks.h"
-#include "model/FilterTags.h"
-#include "model/TnpKeywords.h"
 #include "run/OutputName.h"
+#include "tnp/FilterTags.h"
+#include "tnp/Keywords.h"
+#include "tnp/PassView.h"
 
 namespace kestrove {
 namespace {
 
-using tnp::kClassPrefix;
-using tnp::kIncludePrefix;
 constexpr std::string_view kHeaderMark = "*";
 constexpr std::string_view kMasterExtension = ".sua";
 // Only this much of a club's name is kept as the home club and compared.
 constexpr std::size_t kComparedClubName = 99;
-
-// A group of tags that opens and closes a block.
-struct Block {
-    Tag start, end;
-    const char* kind;
-};
-
-constexpr std::array<Block, 8> kBlocks{{
-    {Tag::GasVentsStart, Tag::GasVentsEnd, "gas vent"},
-    {Tag::HIRTAsStart, Tag::HIRTAsEnd, "HIRTA"},
-    {Tag::RadioMastsStart, Tag::RadioMastsEnd, "radio mast"},
-    {Tag::MATZsStart, Tag::MATZsEnd, "MATZ"},
-    {Tag::MicrolightsStart, Tag::MicrolightsEnd, "microlight strip"},
-    {Tag::UnlicensedStart, Tag::UnlicensedEnd, "unlicensed airfield"},
-    {Tag::ATZsStart, Tag::ATZsEnd, "Class G ATZ"},
-    {Tag::GlidingSitesStart, Tag::GlidingSitesEnd, "gliding site"},
-}};
 
 std::string named(Tag kind) {
     return "\"" + std::string(tagName(kind)) + "\"";
@@ -98,19 +80,21 @@ class MasterWalk {
     void block(Tag kind, std::size_t number);
     void pair(bool fits, Tag opening, Tag closing, std::size_t number);
     void name(std::vector<NamedLine>& group, std::string_view name, std::size_t number,
-              const char* kind);
+              std::string_view kind);
 
     const std::filesystem::path& file_;
     Findings& findings_;
 
     // The lines a tag expects after it: its INCLUDE line, and for the microlight strips then
     // their CLASS line.
-    std::vector<std::string_view> expected_;
+    enum class Expected { Include, Class };
+    std::vector<Expected> expected_;
     Tag expectingFor_ = Tag::None;
     std::size_t tagLine_ = 0;
 
     TagPair waves_, loas_;
-    std::array<std::size_t, kBlocks.size()> openedAt_{};
+    // By tag: the line its block was opened on, 0 while it is not open.
+    std::array<std::size_t, std::size(tag::kRows) + 1> openedAt_{};
     bool inGlidingSites_ = false;
 
     std::size_t nulLines_ = 0, firstNulLine_ = 0;
@@ -144,8 +128,8 @@ void MasterWalk::line(std::string_view text, std::size_t number) {
         tag(kind, text, number);
     } else if (beginsWith(text, tag::kMark)) {
         warning(number, "not a filter tag the program knows: it is passed on as a comment");
-    } else if (inGlidingSites_ && beginsWith(text, kTitlePrefix)) {
-        const std::string_view club = text.substr(kTitlePrefix.size());
+    } else if (inGlidingSites_ && tnp::startOf(text).title) {
+        const std::string_view club = text.substr(tnp::kTitlePrefix.size());
         name(clubs, club, number, "gliding club");
         if (club.size() > kComparedClubName)
             warning(number,
@@ -156,10 +140,11 @@ void MasterWalk::line(std::string_view text, std::size_t number) {
 
 // Each line after a tag that expects lines is the expected one, or the tag's block is off.
 void MasterWalk::expectedLine(std::string_view text, std::size_t number) {
-    const std::string_view wanted = expected_.front();
+    const Expected wanted = expected_.front();
     expected_.erase(expected_.begin());
-    if (beginsWith(text, wanted)) return;
-    const std::string what = wanted == kIncludePrefix ? "INCLUDE" : "CLASS";
+    const tnp::LineStart start = tnp::startOf(text);
+    if (wanted == Expected::Include ? start.include : start.classLine) return;
+    const std::string what = wanted == Expected::Include ? "INCLUDE" : "CLASS";
     error(number, "the " + named(expectingFor_) + " tag on line " + std::to_string(tagLine_) +
                       " needs its " + what + " line here; the filter takes this line for it");
     expected_.clear();
@@ -168,41 +153,39 @@ void MasterWalk::expectedLine(std::string_view text, std::size_t number) {
 }
 
 void MasterWalk::tag(Tag kind, std::string_view text, std::size_t number) {
+    const TagRow& row = tagRow(kind);
     switch (kind) {
         case Tag::Limit:
             limit(text, number);
             return;
         case Tag::WaveBox:
             pair(waves_.opening(), Tag::WaveBox, Tag::WaveBoundary, number);
-            name(waveBoxes, textFrom(text, tag::kWaveBoxNameColumn), number, "wave box");
+            name(waveBoxes, entryName(kind, text), number, row.Noun);
             break;
         case Tag::WaveBoundary:
             pair(waves_.closing(), Tag::WaveBox, Tag::WaveBoundary, number);
             break;
         case Tag::LoAExclude:
             pair(loas_.opening(), Tag::LoAExclude, Tag::LoAInclude, number);
-            name(loas, textFrom(text, tag::kLoANameColumn), number, "Letter of Agreement");
+            name(loas, entryName(kind, text), number, row.Noun);
             break;
         case Tag::LoAInclude:
             pair(loas_.closing(), Tag::LoAExclude, Tag::LoAInclude, number);
             break;
         case Tag::RAA:
-            name(raas, textFrom(text, tag::kRAANameColumn), number, "radio advisory area");
-            break;
-        case Tag::Feathers:
+            name(raas, entryName(kind, text), number, row.Noun);
             break;
         case Tag::GlidingSitesStart:
         case Tag::GlidingSitesEnd:
             inGlidingSites_ = kind == Tag::GlidingSitesStart;
-            block(kind, number);
-            return;
+            break;
         default:
-            block(kind, number);
-            if (kind != Tag::MicrolightsStart) return;
             break;
     }
-    expected_ = {kIncludePrefix};
-    if (kind == Tag::MicrolightsStart) expected_.push_back(kClassPrefix);
+    if (row.Role == TagRole::BlockStart || row.Role == TagRole::BlockEnd) block(kind, number);
+    expected_.clear();
+    if (row.Owns != OwnedLines::None) expected_.push_back(Expected::Include);
+    if (row.Owns == OwnedLines::IncludeAndClass) expected_.push_back(Expected::Class);
     expectingFor_ = kind;
     tagLine_ = number;
 }
@@ -216,19 +199,19 @@ void MasterWalk::limit(std::string_view text, std::size_t number) {
 }
 
 void MasterWalk::block(Tag kind, std::size_t number) {
-    for (std::size_t i = 0; i < kBlocks.size(); ++i) {
-        const Block& b = kBlocks[i];
-        if (kind == b.start) {
-            if (openedAt_[i] != 0)
-                error(number, std::string("a ") + b.kind +
-                                  " block is opened again; it was opened " + "on line " +
-                                  std::to_string(openedAt_[i]) + " and not closed");
-            openedAt_[i] = number;
-        } else if (kind == b.end) {
-            if (openedAt_[i] == 0)
-                error(number, std::string("a ") + b.kind + " block is closed without being opened");
-            openedAt_[i] = 0;
-        }
+    const TagRow& row = tagRow(kind);
+    const bool start = row.Role == TagRole::BlockStart;
+    const Tag opening = start ? kind : row.Pair;
+    const std::string noun(tagRow(opening).Noun);
+    std::size_t& openedAt = openedAt_[static_cast<std::size_t>(opening)];
+    if (start) {
+        if (openedAt != 0)
+            error(number, "a " + noun + " block is opened again; it was opened on line " +
+                              std::to_string(openedAt) + " and not closed");
+        openedAt = number;
+    } else {
+        if (openedAt == 0) error(number, "a " + noun + " block is closed without being opened");
+        openedAt = 0;
     }
 }
 
@@ -240,8 +223,8 @@ void MasterWalk::pair(bool fits, Tag opening, Tag closing, std::size_t number) {
 }
 
 void MasterWalk::name(std::vector<NamedLine>& group, std::string_view text, std::size_t number,
-                      const char* kind) {
-    if (text.empty()) error(number, std::string("the ") + kind + " has no name");
+                      std::string_view kind) {
+    if (text.empty()) error(number, "the " + std::string(kind) + " has no name");
     group.push_back({std::string(text), number});
 }
 
@@ -262,10 +245,10 @@ void MasterWalk::finish(std::size_t lastLine, bool endSeen) {
     if (!expected_.empty())
         error(lastLine, "the " + named(expectingFor_) + " tag on line " + std::to_string(tagLine_) +
                             " has no INCLUDE line before the end");
-    for (std::size_t i = 0; i < kBlocks.size(); ++i) {
-        if (openedAt_[i] != 0)
-            error(openedAt_[i],
-                  std::string("the ") + kBlocks[i].kind + " block opened here is never closed");
+    for (const TagRow& row : tag::kRows) {
+        const std::size_t openedAt = openedAt_[static_cast<std::size_t>(row.Kind)];
+        if (openedAt != 0)
+            error(openedAt, "the " + std::string(row.Noun) + " block opened here is never closed");
     }
     if (!endSeen)
         error(lastLine,
@@ -300,16 +283,16 @@ void checkMaster(const std::filesystem::path& file, Findings& findings) {
         last = reader.lineNumber();
         if (endSeen) {
             walk.afterEnd(text, last);
-        } else if (equalsIgnoreCase(text, kEndLine)) {
+        } else if (tnp::isEndLine(text)) {
             endSeen = true;
         } else {
             walk.line(text, last);
         }
     }
     walk.finish(last, endSeen);
-    checkGroupNames(file, walk.waveBoxes, "wave box", true, findings);
-    checkGroupNames(file, walk.loas, "Letter of Agreement", true, findings);
-    checkGroupNames(file, walk.raas, "radio advisory area", true, findings);
+    checkGroupNames(file, walk.waveBoxes, tagRow(Tag::WaveBox).Noun, true, findings);
+    checkGroupNames(file, walk.loas, tagRow(Tag::LoAExclude).Noun, true, findings);
+    checkGroupNames(file, walk.raas, tagRow(Tag::RAA).Noun, true, findings);
     checkGroupNames(file, walk.clubs, "gliding club", false, findings);
 }
 

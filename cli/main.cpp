@@ -3,14 +3,15 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/PlatformFile.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
-#include "check/CheckFiles.h"
 #include "cli/CheckReport.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
@@ -26,8 +27,29 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
+// The output is written, whole but for records of the master file that could not be read,
+// each named on standard error.
+constexpr int kWrittenWithRecordsLeftOut = 3;
 
-// A number 0-4 or a format keyword in any case; "TNP" names the default format.
+// The default format's keyword on the command line; the settings file stores none for it.
+constexpr std::string_view kDefaultFormatKeyword = "TNP";
+
+std::string_view commandLineKeyword(const kestrove::OutputFormatEntry& format) {
+    return format.Keyword.empty() ? kDefaultFormatKeyword : format.Keyword;
+}
+
+// "0-4 or TNP, TNPGII, TNPSYM, OAIR, OAIRC": what -f takes, from the format table.
+std::string formatChoices(std::string_view firstJoin, std::string_view lastJoin) {
+    std::string text = "0-" + std::to_string(kestrove::kOutputFormats.size() - 1);
+    text += firstJoin;
+    for (std::size_t i = 0; i < kestrove::kOutputFormats.size(); ++i) {
+        if (i > 0) text += i + 1 == kestrove::kOutputFormats.size() ? lastJoin : ", ";
+        text += commandLineKeyword(kestrove::kOutputFormats[i]);
+    }
+    return text;
+}
+
+// A number of the table or a format keyword in any case.
 std::optional<int> parseFormat(const std::string& text) {
     int number = 0;
     if (kestrove::parseInteger(text, number) && text.find(' ') == std::string::npos) {
@@ -35,10 +57,8 @@ std::optional<int> parseFormat(const std::string& text) {
             return number;
         return std::nullopt;
     }
-    if (kestrove::equalsIgnoreCase(text, "TNP")) return 0;
     for (const kestrove::OutputFormatEntry& format : kestrove::kOutputFormats) {
-        if (!format.Keyword.empty() && kestrove::equalsIgnoreCase(text, format.Keyword))
-            return format.Id;
+        if (kestrove::equalsIgnoreCase(text, commandLineKeyword(format))) return format.Id;
     }
     return std::nullopt;
 }
@@ -73,7 +93,7 @@ int writeMap(const kestrove::SelectionModel& model, const std::filesystem::path&
 
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
-    if (arguments.check) return kestrove::printFindings(std::cout, kestrove::CheckFiles(folder));
+    if (arguments.check) return kestrove::printFindings(std::cout, folder);
     std::optional<std::filesystem::path> output, map;
     if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
     if (!arguments.map.empty()) map = kestrove::pathFromAnsi(arguments.map);
@@ -98,12 +118,14 @@ int run(const Arguments& arguments, int format) {
     if (format >= 0) model.options.OutputFormat = format;
     // A master file cut short is no picture of what a run would write: a run writes nothing.
     if (map) return model.masterScan->noEndLine ? kFailure : writeMap(model, folder, *map, dialogs);
-    kestrove::RunResult result =
-        kestrove::DoIt(model, folder, dialogs, {.saveSettings = arguments.saveSettings});
+    kestrove::RunReport report;
+    kestrove::RunResult result = kestrove::DoIt(
+        model, folder, dialogs, {.saveSettings = arguments.saveSettings, .report = &report});
     // The output of a master file with tags out of step is written, as the window would,
     // but nobody reads the messages of a batch run: its status must tell.
     bool written = result == kestrove::RunResult::Written && !dialogs.anyError();
-    return written && !model.masterScan->any() ? kSuccess : kFailure;
+    if (!written || model.masterScan->any()) return kFailure;
+    return report.leftOut > 0 ? kWrittenWithRecordsLeftOut : kSuccess;
 }
 
 }  // namespace
@@ -120,7 +142,7 @@ int main(int argc, char** argv) {
                    "Working folder holding KestroveDataSource.sua and the .ini files")
         ->option_text("DIR");
     app.add_option("-f", arguments.format,
-                   "Output format: 0-4 or TNP, TNPGII, TNPSYM, OAIR, OAIRC (any case)")
+                   "Output format: " + formatChoices(" or ", ", ") + " (any case)")
         ->option_text("FORMAT");
     app.add_option("-o", arguments.output, "Output file (default: the name the header proposes)")
         ->option_text("FILE");
@@ -129,12 +151,18 @@ int main(int argc, char** argv) {
                    "Write a picture (SVG) of what the output would hold; write nothing else")
         ->option_text("FILE.svg");
     app.add_flag("--save-settings", arguments.saveSettings, "Rewrite Kestrove.ini, as OK does");
+    // The picture is all that --map writes.
+    app.get_option("--map")->excludes("-o", "--save-settings");
     app.add_flag("--overwrite-mapping", arguments.overwriteMapping,
                  "Answer Yes when asked to overwrite a faulty OAMapping.ini");
     app.add_flag("--check", arguments.check,
                  "Check the master file and the settings files for faults, each named at its "
                  "line; write nothing")
         ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f", "--map");
+    app.footer(
+        "Exit status: 0 written; 1 a file fault, a master file without its END line, or tags "
+        "out of step (the output is still written); 2 a usage error; 3 written without records "
+        "of the master file that could not be read, each named on standard error.");
     app.set_version_flag("--version", std::string("kestrove-cli ") + KESTROVE_VERSION);
     try {
         app.parse(argc, argv);
@@ -146,11 +174,16 @@ int main(int argc, char** argv) {
     if (!arguments.format.empty()) {
         std::optional<int> parsed = parseFormat(arguments.format);
         if (!parsed) {
-            std::cerr << "-f: unknown output format '" << arguments.format
-                      << "' (0-4, TNP, TNPGII, TNPSYM, OAIR or OAIRC)\n";
+            std::cerr << "-f: unknown output format '" << arguments.format << "' ("
+                      << formatChoices(", ", " or ") << ")\n";
             return kUsageError;
         }
         format = *parsed;
     }
-    return run(arguments, format);
+    try {
+        return run(arguments, format);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kestrove-cli: " << kestrove::kOutOfMemoryMessage << std::endl;
+        return kFailure;
+    }
 }

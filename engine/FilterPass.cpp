@@ -6,35 +6,29 @@
 
 #include "base/KestroveError.h"
 #include "base/TextUtil.h"
-#include "model/FilterTags.h"
 #include "model/OutputFormats.h"
-#include "model/TnpKeywords.h"
+#include "tnp/FilterTags.h"
+#include "tnp/Keywords.h"
+#include "tnp/PassView.h"
 
 namespace kestrove {
 namespace {
 
-using tnp::kIncludeNo;
-using tnp::kIncludeYes;
-constexpr std::string_view kIncludeNoComment = "#INCLUDE=NO";
+using tnp::kClassD;
+using tnp::kClassDMade;
+using tnp::kClassG;
+using tnp::kClassGMade;
 using tnp::kClassPrefix;
+using tnp::kIncludeNo;
+using tnp::kIncludeNoComment;
+using tnp::kIncludeNoMade;
 using tnp::kIncludePrefix;
-constexpr std::string_view kClassG = "CLASS=G";
-constexpr std::string_view kClassD = "CLASS=D";
-constexpr std::string_view kClassGMade = "CLASS=G ";
-constexpr std::string_view kClassDMade = "CLASS=D ";
-constexpr std::string_view kIncludeNoMade = "INCLUDE=NO ";
-constexpr std::string_view kTypePrefix = "TYPE";
-constexpr std::string_view kTypeOther = "TYPE=OTHER";
-constexpr std::string_view kTypeGlidingSite = "TYPE=GSEC";
-// The ends of the texts above after their common beginnings, so that a line is compared with
-// each beginning only once.
-constexpr std::string_view kYes = "YES", kNo = "NO", kG = "G", kEqualsOther = "=OTHER";
-constexpr bool joins(std::string_view whole, std::string_view start, std::string_view end) {
-    return whole.size() == start.size() + end.size() && whole.starts_with(start) &&
-           whole.ends_with(end);
-}
-static_assert(joins(kIncludeYes, kIncludePrefix, kYes) && joins(kIncludeNo, kIncludePrefix, kNo) &&
-              joins(kClassG, kClassPrefix, kG) && joins(kTypeOther, kTypePrefix, kEqualsOther));
+using tnp::kIncludeYes;
+using tnp::kTypeGlidingSite;
+using tnp::kTypeOther;
+using tnp::LineKind;
+using tnp::LineStart;
+using tnp::startOf;
 constexpr std::string_view kHeadingMade = "# ";
 constexpr std::string_view kCommentOnly = "#";
 constexpr std::string_view kCommentMark = "#";
@@ -50,52 +44,6 @@ constexpr int kFeatherAsATZ = 0;
 constexpr int kFeatherAsG = 1;
 constexpr int kATZKeep = 0, kATZLift = 1, kATZOutside = 2;
 
-// What the rules ask of the beginning of a line, found once for each line and for each text
-// that becomes pending: most lines begin with none of these, and their first byte says so.
-struct LineStart {
-    bool comment = false;
-    bool include = false, includeYes = false, includeNo = false;
-    bool classLine = false, classG = false;
-    bool title = false, type = false, typeOther = false;
-    // Only the emission looks at a line like this one (a POINT, BASE or TOPS line, say).
-    bool plain = true;
-};
-
-constexpr ShortKeyword kIncludeWord{kIncludePrefix};
-constexpr ShortKeyword kClassWord{kClassPrefix};
-constexpr ShortKeyword kTypeWord{kTypePrefix};
-constexpr ShortKeyword kTitleWord{kTitlePrefix};
-
-inline LineStart startOf(std::string_view line) {
-    LineStart start;
-    if (line.empty()) return start;
-    switch (lowerAscii(line.front())) {
-        case '#':
-            start.comment = true;
-            break;
-        case 'i':
-            start.include = kIncludeWord.begins(line);
-            start.includeYes =
-                start.include && beginsWith(line.substr(kIncludePrefix.size()), kYes);
-            start.includeNo = start.include && beginsWith(line.substr(kIncludePrefix.size()), kNo);
-            break;
-        case 'c':
-            start.classLine = kClassWord.begins(line);
-            start.classG = start.classLine && beginsWith(line.substr(kClassPrefix.size()), kG);
-            break;
-        case 't':
-            start.type = kTypeWord.begins(line);
-            start.typeOther =
-                start.type && beginsWith(line.substr(kTypePrefix.size()), kEqualsOther);
-            start.title = !start.type && kTitleWord.begins(line);
-            break;
-        default:
-            return start;
-    }
-    start.plain = !(start.comment || start.include || start.classLine || start.title || start.type);
-    return start;
-}
-
 // A tag beyond its list is treated as a group nobody has chosen yet.
 const WaveBoxEntry kUnlistedWaveBox{};
 const LoAEntry kUnlistedLoA{};
@@ -103,12 +51,14 @@ const RAAEntry kUnlistedRAA{};
 
 class FilterPass {
   public:
-    FilterPass(const SelectionModel& model, LineSource& master, LineSink& sink)
+    FilterPass(const SelectionModel& model, LineSource& master, LineSink& sink, TagListener* tags)
         : model_(model),
           options_(model.options),
           format_(outputFormatEntry(model.options.OutputFormat)),
           master_(master),
-          sink_(sink) {}
+          sink_(sink),
+          readSink_(dynamic_cast<tnp::ReadLineSink*>(&sink)),
+          tags_(tags) {}
 
     PassEnd run();
 
@@ -150,14 +100,19 @@ class FilterPass {
     const OutputFormatEntry& format_;
     LineSource& master_;
     LineSink& sink_;
+    // The same sink when it takes the kind of a line, which the pass has read already.
+    tnp::ReadLineSink* readSink_;
+    TagListener* tags_;
 
     struct State {
         // The line last read, as the master file's reader holds it until the next advance.
         std::string_view current;
+        LineKind currentKind = LineKind::Empty;
         Tag currentTag = Tag::None;
         LineStart currentStart;
         // A view of current, of a constant, of lastClass or of made, until a rule rewrites it.
         std::string_view pending;
+        LineKind pendingKind = LineKind::Empty;
         LineStart pendingStart;
         std::string made, scratch;
         bool endOfFile = false;
@@ -179,7 +134,7 @@ class FilterPass {
 
 PassEnd FilterPass::run() {
     advance();
-    while (!state_.endOfFile && !equalsIgnoreCase(state_.current, kEndLine)) step();
+    while (!state_.endOfFile && !state_.endLineRead) step();
     if (state_.endOfFile) return PassEnd::EndOfFile;
     if (writesTnp()) sink_.emit(state_.current);
     return PassEnd::EndLine;
@@ -188,10 +143,16 @@ PassEnd FilterPass::run() {
 // The rules run in this order, each on current and pending as the rules before left them.
 void FilterPass::step() {
     state_.pending = state_.current;
+    state_.pendingKind = state_.currentKind;
     state_.pendingStart = state_.currentStart;
     // Every rule below asks for a tag or for one of the starts above, in current or in a
-    // pending that is still current: a plain line that is no tag passes them all unchanged.
-    if (state_.currentTag == Tag::None && state_.currentStart.plain) {
+    // pending that is still current. A line that is no tag, no INCLUDE and no CLASS line
+    // changes no state but a club's home flag: only the club, SeeYou and emission rules can
+    // act on it, so only they run.
+    if (state_.currentTag == Tag::None && !state_.currentStart.include &&
+        !state_.currentStart.classLine) {
+        if (state_.currentStart.title) emitClubTypeAndClass();
+        if (state_.currentStart.type) followTypeLine();
         emitPending();
         advance();
         return;
@@ -242,7 +203,7 @@ void FilterPass::applyLimitTag() {
 
 void FilterPass::applyHeading() {
     if (state_.currentTag == Tag::Heading)
-        makePending(kHeadingMade, textFrom(state_.current, tag::kHeadingColumn));
+        makePending(kHeadingMade, entryName(Tag::Heading, state_.current));
 }
 
 void FilterPass::applyWaveTag() {
@@ -436,7 +397,10 @@ void FilterPass::emitPending() {
             return;
         }
     }
-    sink_.emit(state_.pending);
+    if (readSink_)
+        readSink_->emitRead(state_.pending, state_.pendingKind);
+    else
+        sink_.emit(state_.pending);
 }
 
 // Nothing after the END line is read, and the end of a file without one stays the end.
@@ -444,14 +408,18 @@ void FilterPass::advance() {
     if (state_.endOfFile || state_.endLineRead) return;
     if (!master_.next(state_.current)) {
         state_.current = {};
+        state_.currentKind = LineKind::Empty;
         state_.currentTag = Tag::None;
         state_.currentStart = {};
         state_.endOfFile = true;
         return;
     }
-    state_.currentTag = filterTagOf(state_.current);
-    state_.currentStart = startOf(state_.current);
-    state_.endLineRead = equalsIgnoreCase(state_.current, kEndLine);
+    state_.currentKind = tnp::kindOf(state_.current);
+    state_.currentTag =
+        state_.currentKind == LineKind::Comment ? filterTagOf(state_.current) : Tag::None;
+    state_.currentStart = startOf(state_.current, state_.currentKind);
+    state_.endLineRead = state_.currentKind == LineKind::End;
+    if (state_.currentTag != Tag::None && tags_) tags_->tagLine(state_.currentTag, state_.current);
 }
 
 // The pieces may be views of what made holds: they are joined elsewhere first.
@@ -464,7 +432,8 @@ void FilterPass::makePending(std::string_view start, std::string_view rest) {
 
 void FilterPass::setPending(std::string_view text) {
     state_.pending = text;
-    state_.pendingStart = startOf(text);
+    state_.pendingKind = tnp::kindOf(text);
+    state_.pendingStart = startOf(text, state_.pendingKind);
 }
 
 const WaveBoxEntry& FilterPass::waveBoxAt(std::size_t index) const {
@@ -481,8 +450,9 @@ const RAAEntry& FilterPass::raaAt(std::size_t index) const {
 
 }  // namespace
 
-PassEnd RunFilterPass(const SelectionModel& model, LineSource& master, LineSink& sink) {
-    return FilterPass(model, master, sink).run();
+PassEnd RunFilterPass(const SelectionModel& model, LineSource& master, LineSink& sink,
+                      TagListener* tags) {
+    return FilterPass(model, master, sink, tags).run();
 }
 
 }  // namespace kestrove

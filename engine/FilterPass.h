@@ -5,6 +5,7 @@
 #include "base/LineSink.h"
 #include "base/LineSource.h"
 #include "model/SelectionModel.h"
+#include "tnp/FilterTags.h"
 
 namespace kestrove {
 
@@ -14,7 +15,9 @@ enum class PassEnd {
 };
 
 // master must stand just after its header line. The model is only read. A LIMIT field that
-// is not a number throws, naming the master file and the line.
-PassEnd RunFilterPass(const SelectionModel& model, LineSource& master, LineSink& sink);
+// is not a number throws, naming the master file and the line. When given, tags hears of
+// every tag line as the pass meets it.
+PassEnd RunFilterPass(const SelectionModel& model, LineSource& master, LineSink& sink,
+                      TagListener* tags = nullptr);
 
 }  // namespace kestrove

@@ -1,6 +1,6 @@
 #include "engine/Messages.h"
 
-#include "model/FilterTags.h"
+#include "tnp/FilterTags.h"
 
 namespace kestrove {
 namespace {

@@ -5,7 +5,8 @@
 #include "base/TextUtil.h"
 #include "engine/Messages.h"
 #include "engine/SavedLineIndex.h"
-#include "model/FilterTags.h"
+#include "tnp/FilterTags.h"
+#include "tnp/PassView.h"
 
 namespace kestrove {
 namespace {
@@ -56,7 +57,7 @@ class Scan {
                 inGlidingSites_ = false;
                 break;
             default:
-                if (inGlidingSites_ && beginsWith(line, kTitlePrefix)) addClub(line);
+                if (inGlidingSites_ && tnp::startOf(line).title) addClub(line);
                 break;
         }
     }
@@ -68,7 +69,7 @@ class Scan {
   private:
     void addWaveBox(std::string_view line) {
         WaveBoxEntry entry;
-        entry.Name = std::string(textFrom(line, tag::kWaveBoxNameColumn));
+        entry.Name = std::string(entryName(Tag::WaveBox, line));
         entry.StartPos = position_;
         std::size_t nameItem = model_.waveBoxList.size();
         model_.waveBoxList.append(entry.Name, false);
@@ -94,7 +95,7 @@ class Scan {
 
     void addRAA(std::string_view line) {
         RAAEntry entry;
-        entry.Name = std::string(textFrom(line, tag::kRAANameColumn));
+        entry.Name = std::string(entryName(Tag::RAA, line));
         entry.Position = position_;
         model_.raaList.append(entry.Name, true);
         applySavedChoice(entry.Name, entry.Enabled, model_.raaList, false);
@@ -103,7 +104,7 @@ class Scan {
 
     void addLoA(std::string_view line) {
         LoAEntry entry;
-        entry.Name = std::string(textFrom(line, tag::kLoANameColumn));
+        entry.Name = std::string(entryName(Tag::LoAExclude, line));
         entry.ExcludePos = position_;
         model_.loaList.append(entry.Name, false);
         applySavedChoice(entry.Name, entry.Enabled, model_.loaList, true);
@@ -160,7 +161,7 @@ ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, Select
     while (haveLine) {
         scan.examine(line, master.lineNumber());
         haveLine = master.next(line);
-        if (haveLine && equalsIgnoreCase(line, kEndLine)) {
+        if (haveLine && tnp::isEndLine(line)) {
             reachedEnd = true;
             break;
         }

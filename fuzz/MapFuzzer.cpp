@@ -1,6 +1,6 @@
-// The map's readers fed line by line, as the filter pass and the converter feed them, then
+// The map's readers fed line by line, as the record reader and the converter feed them, then
 // the scene and its SVG. The first byte chooses the reader: TNP as a device reads it, TNP
-// judging every record, or OpenAir; the rest are lines ended by LF.
+// drawing every record, or OpenAir; the rest are lines ended by LF.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "map/Scene.h"
 #include "map/SvgPainter.h"
 #include "map/TnpReader.h"
+#include "tnp/RecordReader.h"
 
 namespace {
 
@@ -30,14 +31,20 @@ bool validUtf8(std::string_view text) {
 }
 
 template <typename Reader>
-ReadAirspaces readLines(Reader& reader, std::string_view input) {
+void feed(Reader& reader, std::string_view input) {
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         reader.emit(input.substr(0, end));
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
     }
     reader.finish();
-    return reader.take();
+}
+
+// TNP lines through the record reader, as the filter pass feeds it.
+ReadAirspaces readTnp(TnpReader& map, std::string_view input) {
+    tnp::RecordReader reader(map);
+    feed(reader, input);
+    return map.take();
 }
 
 }  // namespace
@@ -48,23 +55,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SceneInput scene;
     switch (data[0] % 3) {
         case 0: {
-            TnpReader reader;
-            scene.read = readLines(reader, input);
+            TnpReader map;
+            scene.read = readTnp(map, input);
             break;
         }
         case 1: {
-            TnpReader reader({.obeyIncludeLines = false, .origin = nullptr});
-            scene.read = readLines(reader, input);
+            TnpReader map({.obeyIncludeLines = false});
+            scene.read = readTnp(map, input);
             break;
         }
         default: {
             OpenAirReader reader;
-            scene.read = readLines(reader, input);
+            feed(reader, input);
+            scene.read = reader.take();
             scene.colours = reader.colours();
         }
     }
     for (const Airspace& airspace : scene.read.airspaces) {
-        if (airspace.outline.size() < 3) fuzz::broken("an airspace of fewer than three vertices");
+        if (airspace.outline.empty()) fuzz::broken("an airspace without a vertex");
         for (const LatLon& p : airspace.outline) {
             if (!std::isfinite(p.latitude) || !std::isfinite(p.longitude) ||
                 std::fabs(p.latitude) > 90.0000001)

@@ -13,7 +13,7 @@ namespace kestrove {
 struct Airspace {
     // Texts as the file holds them: bytes in the ANSI code page.
     std::string name;
-    std::string type;       // the TNP TYPE value; empty in OpenAir
+    std::string type;       // the TNP TYPE value as written; empty in OpenAir
     std::string className;  // the TNP class letter, or the OpenAir class code
     // The class the map draws it by: an OpenAir class code, however the file says it.
     std::string code;
@@ -24,8 +24,8 @@ struct Airspace {
 };
 
 enum class RecordFaultKind {
-    NoClass,           // no CLASS line before or in the record
-    BadClass,          // a class letter outside A-G and X
+    Unreadable,        // a line of the record whose fields cannot be read
+    OutsideRecord,     // boundary lines with no record of their own
     CircleWithPoints,  // a CIRCLE together with other boundary lines
     ArcBeforePoint,    // an arc with no point of the record before it
     TooFewPoints,      // a polygon of fewer than three points, or no boundary at all
@@ -39,11 +39,5 @@ struct RecordFault {
     std::string text;    // short, for a message after "FILE:LINE: "
     std::string record;  // the record's name
 };
-
-// Only these leave the record out of the picture: without a class the device still draws
-// it, as a file for a Glide Navigator II has no class lines at all.
-inline bool leavesRecordOut(RecordFaultKind kind) {
-    return kind != RecordFaultKind::NoClass;
-}
 
 }  // namespace kestrove

@@ -1,8 +1,6 @@
 #include "map/Coordinates.h"
 
-#include <charconv>
-
-#include "model/TnpGeometry.h"
+#include "tnp/LineReader.h"
 
 namespace kestrove {
 namespace {
@@ -38,16 +36,6 @@ std::optional<double> angle(int degrees, int minutes, int seconds, char hemisphe
     return hemisphere == negative ? -value : value;
 }
 
-std::optional<double> tnpAngle(std::string_view field, std::size_t degreeDigits, char positive,
-                               char negative, int largest) {
-    if (field.size() != 1 + degreeDigits + 4) return std::nullopt;
-    const std::optional<int> degrees = digits(field.substr(1, degreeDigits));
-    const std::optional<int> minutes = digits(field.substr(1 + degreeDigits, 2));
-    const std::optional<int> seconds = digits(field.substr(3 + degreeDigits, 2));
-    if (!degrees || !minutes || !seconds) return std::nullopt;
-    return angle(*degrees, *minutes, *seconds, field[0], positive, negative, largest);
-}
-
 void skipBlanks(std::string_view& text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
 }
@@ -78,20 +66,6 @@ std::optional<double> openAirAngle(std::string_view& text, char positive, char n
 
 }  // namespace
 
-std::optional<double> tnpLatitude(std::string_view field) {
-    return tnpAngle(field, tnp::kLatitudeWidth - 5, 'N', 'S', kLargestLatitude);
-}
-
-std::optional<double> tnpLongitude(std::string_view field) {
-    return tnpAngle(field, tnp::kLongitudeWidth - 5, 'E', 'W', kLargestLongitude);
-}
-
-std::optional<LatLon> tnpPosition(std::string_view latitude, std::string_view longitude) {
-    const std::optional<double> phi = tnpLatitude(latitude), lambda = tnpLongitude(longitude);
-    if (!phi || !lambda) return std::nullopt;
-    return LatLon{*phi, *lambda};
-}
-
 std::optional<LatLon> openAirPosition(std::string_view text) {
     const std::optional<double> phi = openAirAngle(text, 'N', 'S', kLargestLatitude);
     if (!phi) return std::nullopt;
@@ -104,12 +78,8 @@ std::optional<LatLon> openAirPosition(std::string_view text) {
 std::optional<double> radiusNauticalMiles(std::string_view text) {
     skipBlanks(text);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (text.empty() || !(isDigit(text.front()) || text.front() == '.')) return std::nullopt;
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0))
-        return std::nullopt;
+    if (!tnp::readRadius(text, value)) return std::nullopt;
     return value;
 }
 

@@ -40,7 +40,7 @@ std::optional<Colour> penColour(std::string_view values) {
 }  // namespace
 
 std::size_t OpenAirReader::lineNumber() const {
-    return origin_ ? origin_->lineNumber() : linesGiven_;
+    return lineNumber_ ? lineNumber_() : linesGiven_;
 }
 
 void OpenAirReader::emit(std::string_view line) {

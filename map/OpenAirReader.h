@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/LineSink.h"
-#include "base/LineSource.h"
 #include "map/Palette.h"
 #include "map/RecordBuilder.h"
 
@@ -18,8 +18,10 @@ namespace kestrove {
 
 class OpenAirReader : public LineSink {
   public:
-    // Line numbers from origin when given, as for TnpReader.
-    explicit OpenAirReader(const LineSource* origin = nullptr) : origin_(origin) {}
+    // Each line takes its number from lineNumber when given (the line of the master file the
+    // converter is writing), else counts the lines given.
+    explicit OpenAirReader(std::function<std::size_t()> lineNumber = {})
+        : lineNumber_(std::move(lineNumber)) {}
 
     using LineSink::emit;
     void emit(std::string_view line) override;
@@ -39,7 +41,7 @@ class OpenAirReader : public LineSink {
     void readArc(std::string_view text);
     void readCircle(std::string_view text);
 
-    const LineSource* origin_;
+    std::function<std::size_t()> lineNumber_;
     std::size_t linesGiven_ = 0;
     RecordBuilder record_;
     bool named_ = false;

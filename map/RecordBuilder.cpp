@@ -65,15 +65,11 @@ std::optional<Airspace> RecordBuilder::finish(std::vector<RecordFault>& faults) 
     open_ = false;
     if (!circle_ && outline_.size() > 1 && samePoint(outline_.front(), outline_.back()))
         outline_.pop_back();
-    auto leavesOut = [this] {
-        return std::any_of(faults_.begin(), faults_.end(),
-                           [](const RecordFault& f) { return leavesRecordOut(f.kind); });
-    };
-    // A record whose boundary lines could not all be read has its fault already.
-    if (!circle_ && outline_.size() < 3 && !leavesOut()) {
-        fault(RecordFaultKind::TooFewPoints, airspace_.line,
-              outline_.empty() ? "no boundary lines" : "polygon of fewer than three points");
-    }
+    auto leavesOut = [this] { return !faults_.empty(); };
+    // A record whose boundary lines could not all be read has its fault already. One of one
+    // or two points is drawn as the file has it, a dot or a line, as a device would load it.
+    if (outline_.empty() && !leavesOut())
+        fault(RecordFaultKind::TooFewPoints, airspace_.line, "no boundary lines");
     const bool leftOut = leavesOut();
     faults.insert(faults.end(), faults_.begin(), faults_.end());
     if (leftOut) return std::nullopt;

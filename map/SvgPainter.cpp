@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "map/Windows1252.h"
+#include "base/Windows1252.h"
 
 namespace kestrove {
 namespace {
@@ -47,7 +47,7 @@ std::string escaped(std::string_view utf8) {
 
 // A text of the files, for an attribute or an element.
 std::string text(std::string_view ansi) {
-    return escaped(windows1252ToUtf8(ansi));
+    return escaped(windows1252ToUtf8(ansi, ControlBytes::Replace));
 }
 
 // The words of text in lines of at most length characters; a longer word stands alone.

@@ -1,70 +1,47 @@
-// Reads TNP lines (the output of formats 0-2, or a master file as the filter pass writes it)
-// as a glide computer does: one record from a TITLE line to the next, with the TYPE, CLASS,
-// BASE and TOPS in force at its first boundary line, those lines carrying over to later
-// records until set again. A line sink, so the filter pass feeds it with no file between.
+// Reads TNP records, as the record reader hands them on, into the airspaces a glide computer
+// draws from them: the header values in force at the first boundary line, the boundary on
+// the sphere. The records the reader left out are counted with their faults, never drawn.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "base/LineSink.h"
-#include "base/LineSource.h"
 #include "map/Airspace.h"
 #include "map/RecordBuilder.h"
+#include "tnp/Record.h"
 
 namespace kestrove {
 
-class TnpReader : public LineSink {
+class TnpReader : public tnp::RecordSink {
   public:
     struct Options {
-        // As a device does: the records after "INCLUDE=NO" are left out, up to "INCLUDE=YES".
-        // Off, every record is read and judged.
+        // As a device does: the records after "INCLUDE=NO" are not drawn, up to "INCLUDE=YES".
+        // Off, every record is drawn.
         bool obeyIncludeLines = true;
-        // When given, each line takes its number from here as it arrives: the filter pass
-        // reading the master file, so that faults name the master file's lines.
-        const LineSource* origin = nullptr;
         // Gives each airspace its code from its type and class letter; the class letter when
         // none is given.
         std::function<std::string(const Airspace&)> classify = {};
+        // Told of each record drawn, with its airspace: the run notes its group.
+        std::function<void(const tnp::Record&, const Airspace&)> drawn = {};
     };
 
     TnpReader() : TnpReader(Options{}) {}
-    explicit TnpReader(Options options);
+    explicit TnpReader(Options options) : options_(std::move(options)) {}
 
-    using LineSink::emit;
-    void emit(std::string_view line) override;
-    // Ends the last record, when no END line did; then the results are complete.
-    void finish();
+    void line(const tnp::NumberedLine&) override {}
+    void record(const tnp::Record& record) override;
 
     const ReadAirspaces& result() const { return result_; }
     ReadAirspaces take() { return std::move(result_); }
 
   private:
-    // A TYPE, CLASS, BASE or TOPS value and where it was set; 0 while never set.
-    struct Carried {
-        std::string value;
-        std::size_t line = 0;
-    };
-
-    std::size_t lineNumber() const;
-    void startRecord(std::string_view line);
-    void endRecord();
-    void takeHeader();
-    void readPoint(std::string_view line);
-    void readCircle(std::string_view line);
-    void readArc(std::string_view body, Turn turn);
-
     Options options_;
-    std::size_t linesGiven_ = 0;
-    bool excluded_ = false;
-    bool ended_ = false;
-    Carried type_, class_, base_, tops_;
-    RecordBuilder record_;
-    bool headerTaken_ = false;
+    RecordBuilder builder_;
     ReadAirspaces result_;
 };
+
+// The TNP fault as the map and its count line keep it.
+RecordFault mapFault(const tnp::RecordFault& fault, const tnp::Record& record);
 
 }  // namespace kestrove

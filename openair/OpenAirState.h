@@ -25,8 +25,10 @@ struct OpenAirState {
     std::string HeaderAN;
     std::string HeaderAL;
     std::string HeaderAH;
-    // Latitude, separator and longitude of the last boundary point written.
-    std::string LastPoint;
+    // The latitude and longitude fields of the last boundary point written: a POINT, or the
+    // end point of an arc.
+    std::string LastLatitude;
+    std::string LastLongitude;
 };
 
 }  // namespace kestrove

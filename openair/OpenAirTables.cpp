@@ -1,6 +1,6 @@
 #include "openair/OpenAirTables.h"
 
-#include "model/TnpKeywords.h"
+#include "tnp/Keywords.h"
 
 namespace kestrove {
 

@@ -65,7 +65,8 @@ void resetConverter(OpenAirState& state) {
     state.HeaderPending = false;
     state.TypeRow = kOtherTypeRow;
     state.ClassColumn = kClassXColumn;
-    state.LastPoint.clear();
+    state.LastLatitude.clear();
+    state.LastLongitude.clear();
     state.HeaderAN.clear();
     state.HeaderAL.clear();
     state.HeaderAH.clear();

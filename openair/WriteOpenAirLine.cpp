@@ -6,17 +6,11 @@
 
 #include "base/TextUtil.h"
 #include "model/OpenAirRecords.h"
-#include "model/TnpGeometry.h"
 #include "openair/OpenAirTables.h"
+#include "tnp/LineReader.h"
 
 namespace kestrove {
 namespace {
-
-constexpr std::string_view kTypeKeyword = "TYPE";
-constexpr std::string_view kClassKeyword = "CLASS";
-constexpr std::string_view kBaseKeyword = "BASE";
-constexpr std::string_view kTopsKeyword = "TOPS";
-constexpr std::string_view kTitleKeyword = "TITLE";
 
 using namespace openair;
 
@@ -63,10 +57,6 @@ class Pieces {
     std::size_t count_ = 0;
 };
 
-std::string_view field(std::string_view text, tnp::Columns where) {
-    return columns(text, where.first, where.last);
-}
-
 bool isComment(std::string_view text) {
     return !text.empty() && text.front() == kOpenAirCommentMark;
 }
@@ -92,83 +82,86 @@ void writeHeaderIfPending(OpenAirState& state, LineSink& output) {
     output.emit(state.HeaderAH);
 }
 
-// A boundary line that does not reach its last coordinate field, or an arc with no start
-// point, is dropped whole, before the header: the header then waits for the next good line.
-void writePoint(OpenAirState& state, std::string_view text, LineSink& output) {
-    if (field(text, tnp::kPointLongitude).empty()) return;
+// A boundary line whose fields cannot be read, or an arc with no start point, is dropped
+// whole, before the header: the header then waits for the next good line. The run never hands
+// the converter such a line: the record reader leaves its record out.
+void writePoint(OpenAirState& state, const tnp::Line& line, LineSink& output) {
     writeHeaderIfPending(state, output);
-    state.LastPoint.assign(field(text, tnp::kPointPosition));
-    (Pieces() << kPointRecord)
-        .position(field(text, tnp::kPointLatitude), field(text, tnp::kPointLongitude))
-        .writeTo(output);
+    state.LastLatitude.assign(line.point.latitude);
+    state.LastLongitude.assign(line.point.longitude);
+    (Pieces() << kPointRecord).position(line.point.latitude, line.point.longitude).writeTo(output);
 }
 
-void writeCircle(OpenAirState& state, std::string_view text, LineSink& output) {
-    if (field(text, tnp::kCircleLongitude).empty()) return;
+void writeCircle(OpenAirState& state, const tnp::Line& line, LineSink& output) {
     writeHeaderIfPending(state, output);
     (Pieces() << kCentreRecord)
-        .position(field(text, tnp::kCircleLatitude), field(text, tnp::kCircleLongitude))
+        .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
-    output.emit({kRadiusRecord, field(text, tnp::kCircleRadius)});
+    output.emit({kRadiusRecord, line.radius});
 }
 
-void writeArc(OpenAirState& state, std::string_view direction, std::string_view body,
-              LineSink& output) {
-    if (field(body, tnp::kArcEndLongitude).empty() || state.LastPoint.empty()) return;
+void writeArc(OpenAirState& state, const tnp::Line& line, LineSink& output) {
+    if (state.LastLatitude.empty()) return;
     writeHeaderIfPending(state, output);
-    output.emit(direction);
+    output.emit(line.kind == tnp::LineKind::Clockwise ? kClockwiseRecord : kAnticlockwiseRecord);
     (Pieces() << kCentreRecord)
-        .position(field(body, tnp::kArcCentreLatitude), field(body, tnp::kArcCentreLongitude))
+        .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
     Pieces arc;
     arc << kArcRecord;
-    arc.position(field(state.LastPoint, tnp::kPositionLatitude),
-                 field(state.LastPoint, tnp::kPositionLongitude));
+    arc.position(state.LastLatitude, state.LastLongitude);
     arc << kArcPointSeparator;
-    arc.position(field(body, tnp::kArcEndLatitude), field(body, tnp::kArcEndLongitude));
+    arc.position(line.end.latitude, line.end.longitude);
     arc.writeTo(output);
     // After the line is written: the start point above is a view of the old last point.
-    state.LastPoint.assign(field(body, tnp::kArcEndPosition));
+    state.LastLatitude.assign(line.end.latitude);
+    state.LastLongitude.assign(line.end.longitude);
 }
 
-void writeBoundary(OpenAirState& state, std::string_view text, LineSink& output) {
-    if (beginsWith(text, tnp::kPointKeyword)) {
-        writePoint(state, text, output);
-    } else if (beginsWith(text, tnp::kCircleKeyword)) {
-        writeCircle(state, text, output);
-    } else if (beginsWith(text, tnp::kClockwiseKeyword)) {
-        writeArc(state, kClockwiseRecord, textFrom(text, tnp::kClockwiseBodyColumn), output);
-    } else {
-        writeArc(state, kAnticlockwiseRecord, textFrom(text, tnp::kAnticlockwiseBodyColumn),
-                 output);
-    }
+// The text a header line carries into its record, at most 99 characters as it stands.
+std::string_view headerText(const tnp::Line& line) {
+    return line.value.substr(0, kTextFromLimit);
 }
 
-bool isBoundary(std::string_view text) {
-    return beginsWith(text, tnp::kAnticlockwiseKeyword) || beginsWith(text, tnp::kCircleKeyword) ||
-           beginsWith(text, tnp::kClockwiseKeyword) || beginsWith(text, tnp::kPointKeyword);
-}
-
-void convert(OpenAirState& state, std::string_view text, LineSink& output, Dialogs& dialogs) {
+void convert(OpenAirState& state, const tnp::Line& line, LineSink& output, Dialogs& dialogs) {
+    const std::string_view text = line.text;
     writeColoursIfDue(state, text, output);
     if (text.empty()) return;
     if (isComment(text)) {
         output.emit(text);
-    } else if (beginsWith(text, kTypeKeyword)) {
-        LookupType(state, text, dialogs);
-    } else if (beginsWith(text, kClassKeyword)) {
-        LookupClass(state, text);
-    } else if (beginsWith(text, kBaseKeyword)) {
-        state.HeaderAL.assign(kBaseRecord).append(textFrom(text, 6));
-    } else if (beginsWith(text, kTopsKeyword)) {
-        state.HeaderAH.assign(kTopsRecord).append(textFrom(text, 6));
-    } else if (beginsWith(text, kTitleKeyword)) {
-        state.HeaderAN.assign(kNameRecord).append(textFrom(text, 7));
-        state.HeaderPending = true;
-    } else if (isBoundary(text)) {
-        writeBoundary(state, text, output);
+        return;
     }
-    // Any other line, including one that begins with a blank, is dropped.
+    switch (line.kind) {
+        case tnp::LineKind::Type:
+            lookupTypeValue(state, line.value, dialogs);
+            break;
+        case tnp::LineKind::Class:
+            state.ClassColumn = classColumn(line.classLetter);
+            break;
+        case tnp::LineKind::Base:
+            state.HeaderAL.assign(kBaseRecord).append(headerText(line));
+            break;
+        case tnp::LineKind::Tops:
+            state.HeaderAH.assign(kTopsRecord).append(headerText(line));
+            break;
+        case tnp::LineKind::Title:
+            state.HeaderAN.assign(kNameRecord).append(headerText(line));
+            state.HeaderPending = true;
+            break;
+        case tnp::LineKind::Point:
+            if (line.readable()) writePoint(state, line, output);
+            break;
+        case tnp::LineKind::Circle:
+            if (line.readable()) writeCircle(state, line, output);
+            break;
+        case tnp::LineKind::Clockwise:
+        case tnp::LineKind::Anticlockwise:
+            if (line.readable()) writeArc(state, line, output);
+            break;
+        default:
+            // Any other line, including one that begins with a blank, is dropped.
+            break;
+    }
 }
 
 }  // namespace
@@ -181,9 +174,10 @@ std::string FormatLongitude(std::string_view field) {
     return Pieces().longitude(field).joined();
 }
 
-void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs) {
+void lookupTypeValue(OpenAirState& state, std::string_view value, Dialogs& dialogs) {
     // At most four characters decide, compared with as many leading characters of each name.
-    const std::string_view value = columns(line, 6, 9);
+    const std::size_t blanks = value.find_first_not_of(" \t");
+    value = blanks == std::string_view::npos ? std::string_view() : value.substr(blanks, 4);
     for (std::size_t row = 0; row < kTypeCount; ++row) {
         if (beginsWith(TnpTypeNames[row], value)) {
             state.TypeRow = row;
@@ -195,22 +189,44 @@ void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs) {
     state.TypeRow = kFirstTypeRow;
 }
 
+std::size_t classColumn(char letter) {
+    const std::size_t column = letter == 0 ? std::string_view::npos : ClassLetters.find(letter);
+    return column == std::string_view::npos ? kNoClassColumn : column;
+}
+
+std::string classCode(const ClassTable& table, std::string_view type, char letter,
+                      Dialogs& dialogs) {
+    OpenAirState state;
+    state.ClassMap = table;
+    if (!type.empty()) lookupTypeValue(state, type, dialogs);
+    state.ClassColumn = classColumn(letter);
+    return std::string(headerCode(state));
+}
+
+void LookupType(OpenAirState& state, std::string_view line, Dialogs& dialogs) {
+    lookupTypeValue(state, tnp::readLine(line).value, dialogs);
+}
+
 void LookupClass(OpenAirState& state, std::string_view line) {
-    const std::string_view letter = columns(line, 7, 7);
-    const std::size_t column = letter.empty() ? std::string_view::npos : ClassLetters.find(letter);
-    state.ClassColumn = column == std::string_view::npos ? kNoClassColumn : column;
+    state.ClassColumn = classColumn(tnp::readLine(line).classLetter);
+}
+
+void WriteOpenAirLine(OpenAirState& state, const tnp::Line& line, LineSink& output,
+                      Dialogs& dialogs) {
+    // A TNP comment is an OpenAir comment; only a line that holds the mark is copied, and read
+    // again as the converter sees it.
+    if (line.text.find(kTnpCommentMark) == std::string_view::npos) {
+        convert(state, line, output, dialogs);
+        return;
+    }
+    std::string text(line.text);
+    std::replace(text.begin(), text.end(), kTnpCommentMark, kOpenAirCommentMark);
+    convert(state, tnp::readLine(text), output, dialogs);
 }
 
 void WriteOpenAirLine(OpenAirState& state, std::string_view line, LineSink& output,
                       Dialogs& dialogs) {
-    // A TNP comment is an OpenAir comment; only a line that holds the mark is copied.
-    if (line.find(kTnpCommentMark) == std::string_view::npos) {
-        convert(state, line, output, dialogs);
-        return;
-    }
-    std::string text(line);
-    std::replace(text.begin(), text.end(), kTnpCommentMark, kOpenAirCommentMark);
-    convert(state, text, output, dialogs);
+    WriteOpenAirLine(state, tnp::readLine(line), output, dialogs);
 }
 
 }  // namespace kestrove

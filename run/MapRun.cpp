@@ -1,22 +1,22 @@
 #include "run/MapRun.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "base/FileNames.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
-#include "engine/FilterPass.h"
-#include "map/MasterGroups.h"
 #include "map/OpenAirReader.h"
 #include "map/TnpReader.h"
-#include "model/FilterTags.h"
-#include "model/TnpKeywords.h"
 #include "openair/MappingFile.h"
 #include "openair/OpenAirState.h"
 #include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
 #include "openair/WriteOpenAirLine.h"
+#include "run/Pipeline.h"
 
 namespace kestrove {
 namespace {
@@ -64,23 +64,19 @@ ColourOverrides coloursThePilotSet(ColourOverrides colours) {
 // The class code the OpenAir output would give a TNP record, by the default mapping, so that
 // the map draws every format by the same classes.
 std::string openAirCode(const Airspace& airspace, Dialogs& silent) {
-    OpenAirState state;
-    state.ClassMap = defaultClassTable();
-    if (!airspace.type.empty())
-        LookupType(state, std::string(tnp::kTypePrefix) + airspace.type, silent);
-    LookupClass(state, std::string(tnp::kClassPrefix) + airspace.className);
-    const std::size_t column = state.ClassColumn < kClassCount ? state.ClassColumn : kClassXColumn;
-    return state.ClassMap[state.TypeRow][column];
+    static const ClassTable table = defaultClassTable();
+    return classCode(table, airspace.type,
+                     airspace.className.empty() ? char(0) : airspace.className.front(), silent);
 }
 
-AirspaceStyle styleOf(const Airspace& airspace, MasterGroup group,
-                      const SelectionOptions& options) {
+AirspaceStyle styleOf(const Airspace& airspace, TagGroup group, const SelectionOptions& options) {
     switch (group) {
-        case MasterGroup::WaveBox:
+        case TagGroup::WaveBox:
+        case TagGroup::WaveBoundary:
             return AirspaceStyle::WaveBox;
-        case MasterGroup::LoASector:
+        case TagGroup::LoAIncluded:
             return AirspaceStyle::LoASector;
-        case MasterGroup::GlidingSites:
+        case TagGroup::GlidingSites:
             return !options.HomeClub.empty() &&
                            equalsIgnoreCase(textFrom(airspace.name, 1), options.HomeClub)
                        ? AirspaceStyle::HomeClub
@@ -88,6 +84,73 @@ AirspaceStyle styleOf(const Airspace& airspace, MasterGroup group,
         default:
             return AirspaceStyle::Plain;
     }
+}
+
+// The group of each record, noted where it changes: the OpenAir the map reads no longer
+// tells a wave box from a club's site.
+class GroupsByLine : public tnp::RecordSink {
+  public:
+    void line(const tnp::NumberedLine&) override {}
+    void record(const tnp::Record& record) override {
+        if (record.leftOut()) {
+            for (const tnp::RecordFault& fault : record.faults)
+                faults.push_back(mapFault(fault, record));
+            ++leftOut;
+            return;
+        }
+        if (changes_.empty() || changes_.back().second != record.group)
+            changes_.emplace_back(record.line, record.group);
+    }
+    TagGroup groupAt(std::size_t line) const {
+        auto after = std::upper_bound(
+            changes_.begin(), changes_.end(), line,
+            [](std::size_t number, const auto& change) { return number < change.first; });
+        return after == changes_.begin() ? TagGroup::None : std::prev(after)->second;
+    }
+
+    std::vector<RecordFault> faults;
+    std::size_t leftOut = 0;
+
+  private:
+    std::vector<std::pair<std::size_t, TagGroup>> changes_;
+};
+
+SceneInput readOpenAir(const SelectionModel& model, const OutputFormatEntry& format,
+                       LineSource& master, const std::filesystem::path& workingDir,
+                       Dialogs& silent) {
+    OpenAirState state;
+    state.ColourMode = format.ColourBlock;
+    if (state.ColourMode) state.ColourLines = colourLines(workingDir);
+    state.ClassMap = mappingOrDefault(workingDir, silent);
+    resetConverter(state);
+    std::size_t convertingLine = 0;
+    OpenAirReader reader([&convertingLine] { return convertingLine; });
+    GroupsByLine groups;
+    runPipeline(model, master, reader, silent,
+                {.openAir = &state, .watcher = &groups, .convertingLine = &convertingLine});
+    reader.finish();
+    SceneInput input;
+    input.colours = coloursThePilotSet(reader.colours());
+    input.read = reader.take();
+    input.read.leftOut += groups.leftOut;
+    input.read.faults.insert(input.read.faults.end(), groups.faults.begin(), groups.faults.end());
+    for (const Airspace& airspace : input.read.airspaces)
+        input.styles.push_back(styleOf(airspace, groups.groupAt(airspace.line), model.options));
+    return input;
+}
+
+SceneInput readTnp(const SelectionModel& model, LineSource& master, Dialogs& silent) {
+    SceneInput input;
+    TnpReader reader({.classify = [&silent](const Airspace& a) { return openAirCode(a, silent); },
+                      .drawn =
+                          [&](const tnp::Record& record, const Airspace& airspace) {
+                              input.styles.push_back(
+                                  styleOf(airspace, record.group, model.options));
+                          }});
+    NullLineSink output;
+    runPipeline(model, master, output, silent, {.watcher = &reader});
+    input.read = reader.take();
+    return input;
 }
 
 }  // namespace
@@ -99,39 +162,11 @@ Scene BuildMapScene(const SelectionModel& chosen, const std::filesystem::path& w
     const OutputFormatEntry& format = outputFormatEntry(model.options.OutputFormat);
     // The map asks nobody anything: messages are dropped, a question is answered No.
     SilentDialogs silent;
-
-    const std::filesystem::path masterFile = workingDir / kMasterFileName;
-    MasterGroups groups;
-    {
-        TextReader first(masterFile);
-        groups = MasterGroups::read(first);
-    }
-    TextReader master(masterFile);
+    TextReader master(workingDir / kMasterFileName);
     std::string header;
     master.readLine(header);
-    SceneInput input;
-    if (format.isOpenAir()) {
-        OpenAirState state;
-        state.ColourMode = format.ColourBlock;
-        if (state.ColourMode) state.ColourLines = colourLines(workingDir);
-        state.ClassMap = mappingOrDefault(workingDir, silent);
-        resetConverter(state);
-        OpenAirReader reader(&master);
-        OpenAirLineSink converter(state, reader, silent);
-        RunFilterPass(model, master, converter);
-        reader.finish();
-        input.colours = coloursThePilotSet(reader.colours());
-        input.read = reader.take();
-    } else {
-        TnpReader reader({.origin = &master, .classify = [&silent](const Airspace& a) {
-                              return openAirCode(a, silent);
-                          }});
-        RunFilterPass(model, master, reader);
-        reader.finish();
-        input.read = reader.take();
-    }
-    for (const Airspace& airspace : input.read.airspaces)
-        input.styles.push_back(styleOf(airspace, groups.groupAt(airspace.line), model.options));
+    SceneInput input = format.isOpenAir() ? readOpenAir(model, format, master, workingDir, silent)
+                                          : readTnp(model, master, silent);
     input.northLimit = northernLimit(model.options);
     input.southLimit = southernLimit(model.options);
     return buildScene(std::move(input));

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "base/FileNames.h"
+#include "base/PlatformFile.h"
 #include "base/TextFile.h"
-#include "engine/FilterPass.h"
+#include "base/TextUtil.h"
 #include "model/OutputFormats.h"
 #include "openair/OpenAirState.h"
 #include "openair/PrepareOpenAir.h"
-#include "openair/WriteOpenAirLine.h"
 #include "run/OutputName.h"
 #include "run/OwnFiles.h"
+#include "run/Pipeline.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove {
@@ -24,19 +25,37 @@ constexpr std::string_view kNotListedMessage =
     "its groups were not listed when the program started, so no choice can be applied to it; "
     "start the program again once the file can be read";
 
+// The records left out, in the wording of the check, after a line that says the output was
+// written without them.
+std::string leftOutMessage(const LeftOutRecords& leftOut, const std::filesystem::path& master,
+                           const std::filesystem::path& target) {
+    const std::string masterName = ansiName(master);
+    std::string text = ansiName(target) + " was written without " +
+                       std::to_string(leftOut.count()) +
+                       (leftOut.count() == 1 ? " record" : " records") +
+                       " of the master file that could not be read; a glide computer loads the "
+                       "rest:";
+    for (const LeftOutRecords::Entry& entry : leftOut.shown())
+        text += "\r" + findingLine(masterName, entry.line, true, entry.text);
+    if (leftOut.count() > leftOut.shown().size())
+        text += "\rand " + std::to_string(leftOut.count() - leftOut.shown().size()) + " more";
+    return text;
+}
+
 void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
-                 const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk) {
+                 const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk,
+                 RunReport& report) {
     TextWriter output(target, disk);
-    PassEnd end;
-    if (outputFormatEntry(model.options.OutputFormat).isOpenAir()) {
-        OpenAirLineSink sink(openAir, output, dialogs);
-        end = RunFilterPass(model, master, sink);
-    } else {
-        end = RunFilterPass(model, master, output);
-    }
+    LeftOutRecords leftOut;
+    const PassEnd end =
+        runPipeline(model, master, output, dialogs, {.openAir = &openAir, .watcher = &leftOut});
     // The file changed since the scan and lost its end: the old output stays.
     if (end != PassEnd::EndLine) throw KestroveError(master.path(), std::string(kCutShortMessage));
     output.commit();
+    report.written = target;
+    report.airspaces = leftOut.airspaces();
+    report.leftOut = leftOut.count();
+    if (leftOut.count() > 0) dialogs.showMessage(leftOutMessage(leftOut, master.path(), target));
 }
 
 // The lists come from the scan at start-up: without it they hold no group of the master file
@@ -89,7 +108,9 @@ RunResult runSequence(SelectionModel& model, const std::filesystem::path& workin
     std::optional<std::filesystem::path> target = chooseOutput(
         proposedOutputName(header, model.options.OutputFormat), workingDir, dialogs, giveUp);
     if (!target) return giveUp ? RunResult::Failed : RunResult::Cancelled;
-    writeOutput(model, master, openAir, *target, dialogs, disk);
+    RunReport ignored;
+    writeOutput(model, master, openAir, *target, dialogs, disk,
+                options.report ? *options.report : ignored);
     return RunResult::Written;
 }
 

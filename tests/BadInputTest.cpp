@@ -42,6 +42,8 @@ constexpr const char* kColours = "OAColours.ini";
 constexpr const char* kTnpOutput = "WORKED_0125.sua";
 constexpr const char* kOpenAirOutput = "WORKED_0125.txt";
 constexpr const char* kOldOutput = "output of an earlier run\r\n";
+// The smallest record a glide computer loads, after a TITLE line.
+constexpr const char* kCircle = "CIRCLE RADIUS=1 CENTRE=N520000 W0020000";
 
 std::string shellWord(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -290,7 +292,7 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
         {.name = "NUL bytes inside records pass through",
          .setUp =
              [](const fs::path& d) {
-                 writeMaster(d, {"*WORKED_0125.sua", withNul("TITLE=A", "B"),
+                 writeMaster(d, {"*WORKED_0125.sua", withNul("TITLE=A", "B"), kCircle,
                                  withNul("#FILTERTAG WAVE ", ""), "INCLUDE=YES", "END"});
              },
          .arguments = "-f 0",
@@ -299,7 +301,7 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
          .check =
              [](const fs::path& d) {
                  EXPECT_EQ(linesOf(d / kTnpOutput),
-                           (Lines{withNul("TITLE=A", "B"), "INCLUDE=NO", "END"}));
+                           (Lines{withNul("TITLE=A", "B"), kCircle, "INCLUDE=NO", "END"}));
              }},
         {.name = "a NUL byte in the name the header proposes",
          .setUp =
@@ -423,10 +425,11 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
         {.name = "empty names and an empty TITLE= among the gliding sites",
          .setUp =
              [](const fs::path& d) {
-                 writeMaster(d, {"*WORKED_0125.sua", "#FILTERTAG WAVE ", "INCLUDE=NO",
-                                 "#FILTERTAG WAVEB", "INCLUDE=NO", "#FILTERTAG LOAE", "INCLUDE=NO",
-                                 "#FILTERTAG LOAI", "INCLUDE=NO", "#FILTERTAG RAA", "INCLUDE=YES",
-                                 "#FILTERTAG GCATZS", "TITLE=", "#FILTERTAG GCATZE", "END"});
+                 writeMaster(
+                     d, {"*WORKED_0125.sua", "#FILTERTAG WAVE ", "INCLUDE=NO", "#FILTERTAG WAVEB",
+                         "INCLUDE=NO", "#FILTERTAG LOAE", "INCLUDE=NO", "#FILTERTAG LOAI",
+                         "INCLUDE=NO", "#FILTERTAG RAA", "INCLUDE=YES", "#FILTERTAG GCATZS",
+                         "TITLE=", kCircle, "#FILTERTAG GCATZE", "END"});
                  writeBytes(d / kSettings, crlf({"M", "", "HOME=", "[RAAOmit]", "B"}));
              },
          .arguments = "-f 0 --save-settings",
@@ -439,7 +442,7 @@ TEST(BadInput, MasterFileFaultsAndDamage) {
                  EXPECT_EQ(
                      linesOf(d / kTnpOutput),
                      (Lines{"INCLUDE=NO", "#INCLUDE=NO", "INCLUDE=YES", "INCLUDE=NO", "INCLUDE=YES",
-                            "#", "TYPE=GSEC", "CLASS=G", "TITLE=", "#", "END"}));
+                            "#", "TYPE=GSEC", "CLASS=G", "TITLE=", kCircle, "#", "END"}));
              }},
     };
     for (const Row& row : rows) runRow(row);
@@ -804,6 +807,30 @@ TEST(BadInput, OutputNameAndPathFaults) {
                       "a name with a character Windows does not allow in a file name"),
         refusedHeader("*UK\x1B[2J.sua", "UK\\x1B[2J.sua",
                       "a name with a character Windows does not allow in a file name"),
+        refusedHeader("*UK_1226.sua::$DATA", "UK_1226.sua::$DATA",
+                      "a name with a ':', which Windows takes for a stream inside another file"),
+        {.name = "a drive before the proposed name is no part of it",
+         .setUp = header("*C:UK_1226.sua"),
+         .arguments = "-f 0",
+         .status = 0,
+         .mayChange = {"UK_1226.sua"},
+         .check = [](const fs::path& d) { expectWorkedOutput(d / "UK_1226.sua"); }},
+        {.name = "the master file's own stream as the output, refused before anything is written",
+         .setUp = [](const fs::path&) {},
+         .arguments = "-f 0 --save-settings -o '{DIR}/KestroveDataSource.sua::$DATA'",
+         .status = 1,
+         .messages = {"{DIR}/KestroveDataSource.sua::$DATA: "}},
+        {.name = "a stream of another file as the output",
+         .setUp = [](const fs::path&) {},
+         .arguments = "-f 0 -o '{DIR}/out.sua:hidden'",
+         .status = 1,
+         .messages = {"{DIR}/out.sua:hidden: a name with a ':', which Windows takes for a stream "
+                      "inside another file"}},
+        {.name = "a stream of another file as the map",
+         .setUp = [](const fs::path&) {},
+         .arguments = "--map '{DIR}/map.svg:hidden'",
+         .status = 1,
+         .messages = {"{DIR}/map.svg:hidden: a name with a ':'"}},
         {.name = "the proposed output is a folder",
          .setUp = [](const fs::path& d) { replaceByFolder(d / kTnpOutput); },
          .arguments = "-f 0 --save-settings",

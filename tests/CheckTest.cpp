@@ -132,12 +132,11 @@ TEST(Check, MasterFileShape) {
         {.name = "a tag without its INCLUDE line",
          .master = masterWith({"#FILTERTAG WAVE BRAVO", "TITLE=BRAVO",
                                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"}),
-         // The filter takes the TITLE line for the INCLUDE line: the circle joins the record
-         // before.
+         // The filter takes the TITLE line for the INCLUDE line: the circle has no record.
          .findings = {"KestroveDataSource.sua:13: error: the \"#FILTERTAG WAVE\" tag on line 12 "
                       "needs its INCLUDE line here; the filter takes this line for it",
-                      "KestroveDataSource.sua:14: error: CIRCLE mixed with other boundary lines in "
-                      "the record \"ALPHA CTR\""}},
+                      "KestroveDataSource.sua:14: error: CIRCLE line outside any record: no TITLE "
+                      "line before it"}},
         {.name = "microlight strips without their CLASS line",
          .master = masterWith({"#FILTERTAG ULTRAS", "INCLUDE=NO", "TITLE=STRIP",
                                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "#FILTERTAG ULTRAE"}),
@@ -233,8 +232,8 @@ TEST(Check, MasterFileRecords) {
         {.name = "a class letter outside A-G and X",
          .master = masterWith({"TITLE=ODD", "CLASS=Z", "POINT=N524500 W0010000",
                                "POINT=N524500 W0000000", "POINT=N520000 W0000000"}),
-         .findings = {"KestroveDataSource.sua:13: error: class 'Z' is not one of A-G and X in the "
-                      "record \"ODD\""}},
+         .findings = {"KestroveDataSource.sua:13: error: class \"Z\" is not one of A-G and X in "
+                      "the record \"ODD\""}},
         {.name = "a circle among points, and an arc before any point",
          .master = masterWith({"TITLE=MIXED", "POINT=N524500 W0010000",
                                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000", "TITLE=ARC FIRST",
@@ -252,10 +251,10 @@ TEST(Check, MasterFileRecords) {
          .master = masterWith({"TITLE=BAD POINT", "POINT=N526100 W0010000",
                                "POINT=N524500 W0000000", "POINT=N520000 W0000000",
                                "TITLE=NO RADIUS", "CIRCLE RADIUS=      CENTRE=N520000 W0020000"}),
-         .findings = {"KestroveDataSource.sua:13: error: POINT position not well formed in the "
-                      "record \"BAD POINT\"",
-                      "KestroveDataSource.sua:17: error: CIRCLE radius unreadable in the record "
-                      "\"NO RADIUS\""}},
+         .findings = {"KestroveDataSource.sua:13: error: POINT position \"N526100 W0010000\" not "
+                      "well formed in the record \"BAD POINT\"",
+                      "KestroveDataSource.sua:17: error: CIRCLE line without a value after "
+                      "RADIUS= in the record \"NO RADIUS\""}},
         {.name = "the clubs' made TYPE and CLASS lines and the strips' one CLASS line count",
          .master = masterWith({"#FILTERTAG GCATZS", "TITLE=HILL GC",
                                "CIRCLE RADIUS=2.000 "
@@ -263,6 +262,40 @@ TEST(Check, MasterFileRecords) {
                                "#FILTERTAG GCATZE", "#FILTERTAG ULTRAS", "INCLUDE=NO", "CLASS=G",
                                "TITLE=STRIP", "CIRCLE RADIUS=0.500 CENTRE=N521000 W0021000",
                                "#FILTERTAG ULTRAE"}),
+         .status = 0},
+    };
+    for (const Row& row : rows) runRow(row);
+}
+
+// Geometry that reads but that no airspace of the master can mean is a warning: the file is
+// written as it is.
+TEST(Check, AbsurdGeometryIsAWarning) {
+    const Row rows[] = {
+        {.name = "a radius of twenty thousand miles",
+         .master = masterWith({"TITLE=HUGE", "CIRCLE RADIUS=20000 CENTRE=N521000 W0021000"}),
+         .findings = {"KestroveDataSource.sua:13: warning: a radius of 20000 NM, more than "
+                      "100.0 NM: no airspace of the UK is so wide in the record \"HUGE\""},
+         .status = 0},
+        {.name = "a centre on the pole, outside the UK and outside its block",
+         .master = masterWith({"TITLE=POLE", "CIRCLE RADIUS=2 CENTRE=N900000 W0021000"}),
+         .findings = {"KestroveDataSource.sua:13: warning: the position N900000 W0021000 lies "
+                      "outside 48-62 N and 12 W-5 E, far from the airspace of the UK in the "
+                      "record \"POLE\"",
+                      "KestroveDataSource.sua:13: warning: the position N900000 W0021000 lies "
+                      "outside the extent its LIMIT line gives the block in the record \"POLE\""},
+         .status = 0},
+        {.name = "an arc whose end is nowhere near its radius",
+         .master = masterWith({"TITLE=ARC", "POINT=N522000 W0010000",
+                               "CLOCKWISE RADIUS=2.000 CENTRE=N522000 W0003000 TO=S900000 "
+                               "E1800000",
+                               "POINT=N520000 W0010000"}),
+         .findings = {"KestroveDataSource.sua:14: warning: the position S900000 E1800000 lies "
+                      "outside 48-62 N and 12 W-5 E, far from the airspace of the UK in the "
+                      "record \"ARC\"",
+                      "KestroveDataSource.sua:14: warning: the position S900000 E1800000 lies "
+                      "outside the extent its LIMIT line gives the block in the record \"ARC\"",
+                      "KestroveDataSource.sua:14: warning: the arc's start lies 18.3 NM from its "
+                      "centre, but its radius is 2.000 NM in the record \"ARC\""},
          .status = 0},
     };
     for (const Row& row : rows) runRow(row);

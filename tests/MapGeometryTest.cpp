@@ -79,33 +79,6 @@ TEST(MapGeometry, ArcsSweepTheirWayAndEndAtTheirToPoint) {
     }
 }
 
-TEST(MapGeometry, TnpFieldsReadOnlyWhenWellFormed) {
-    const struct {
-        const char* field;
-        bool latitude;
-        std::optional<double> value;
-    } cases[] = {
-        {"N513000", true, 51.5},           {"S000030", true, -30.0 / 3600},
-        {"W0010000", false, -1.0},         {"E0003036", false, 0.51},
-        {"n513000", true, std::nullopt},    // the hemisphere in capitals only
-        {"E513000", true, std::nullopt},    // a longitude letter on a latitude
-        {"N516000", true, std::nullopt},    // 60 minutes
-        {"N513060", true, std::nullopt},    // 60 seconds
-        {"N51300", true, std::nullopt},     // a digit short
-        {"N51 000", true, std::nullopt},    // a blank for a digit
-        {"W1810000", false, std::nullopt},  // beyond 180 degrees
-        {"", false, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.field);
-        std::optional<double> value = c.latitude ? tnpLatitude(c.field) : tnpLongitude(c.field);
-        ASSERT_EQ(value.has_value(), c.value.has_value());
-        if (value) {
-            EXPECT_NEAR(*value, *c.value, 1e-9);
-        }
-    }
-}
-
 TEST(MapGeometry, OpenAirPositionsAndRadii) {
     std::optional<LatLon> position = openAirPosition("51:30:00 N 001:00:30 W");
     ASSERT_TRUE(position);

@@ -1,6 +1,6 @@
-// The readers of the map: TNP records as a device reads them, with the faults that keep a
-// record out of the picture (and that the master file's check reports), and OpenAir as the
-// converter writes it, the worked example of the converter above all.
+// The readers of the map: TNP records as the record reader hands them on, drawn as a device
+// draws them, and OpenAir as the converter writes it, the worked example of the converter
+// above all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "openair/OpenAirState.h"
 #include "openair/PrepareOpenAir.h"
 #include "openair/WriteOpenAirLine.h"
+#include "tnp/RecordReader.h"
 
 namespace kestrove {
 namespace {
@@ -22,135 +23,35 @@ namespace {
 using Lines = std::vector<std::string>;
 
 ReadAirspaces readTnp(const Lines& lines, TnpReader::Options options = {}) {
-    TnpReader reader(options);
+    TnpReader map(options);
+    tnp::RecordReader reader(map);
     for (const std::string& line : lines) reader.emit(line);
     reader.finish();
-    return reader.take();
+    return map.take();
 }
 
-// A good record to follow a faulty one: the fault must not cost it.
-const Lines kGoodRecord = {
-    "CLASS=D",
-    "TITLE=GOOD",
-    "POINT=N510000 W0010000",
-    "POINT=N510000 W0000000",
-    "POINT=N520000 W0000000",
-};
-
-struct FaultCase {
-    const char* what;
-    Lines record;
-    RecordFaultKind kind;
-    std::size_t line;  // in the lines given, counted from 1
-    bool leftOut;
-};
-
-TEST(TnpReader, EachFaultIsReportedAtItsLineAndLeavesOnlyItsRecordOut) {
-    const FaultCase cases[] = {
-        {"no CLASS line before the record",
-         {"TITLE=NO CLASS", "POINT=N510000 W0010000", "POINT=N510000 W0000000",
-          "POINT=N520000 W0000000"},
-         RecordFaultKind::NoClass,
-         1,
-         false},
-        {"a class letter outside A-G and X",
-         {"CLASS=K", "TITLE=BAD CLASS", "POINT=N510000 W0010000", "POINT=N510000 W0000000",
-          "POINT=N520000 W0000000"},
-         RecordFaultKind::BadClass,
-         1,
-         true},
-        {"a class letter in lower case",
-         {"CLASS=d", "TITLE=LOWER CLASS", "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"},
-         RecordFaultKind::BadClass,
-         1,
-         true},
-        {"CIRCLE mixed with POINT lines",
-         {"CLASS=D", "TITLE=MIXED", "POINT=N510000 W0010000",
-          "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"},
-         RecordFaultKind::CircleWithPoints,
-         4,
-         true},
-        {"an arc before any POINT",
-         {"CLASS=D", "TITLE=ARC FIRST",
-          "CLOCKWISE RADIUS=2.000 CENTRE=N513000 W0003000 TO=N513000 W0000000",
-          "POINT=N510000 W0010000", "POINT=N510000 W0000000"},
-         RecordFaultKind::ArcBeforePoint,
-         3,
-         true},
-        {"a polygon of two points",
-         {"CLASS=D", "TITLE=TWO POINTS", "POINT=N510000 W0010000", "POINT=N510000 W0000000",
-          "POINT=N510000 W0010000"},
-         RecordFaultKind::TooFewPoints,
-         2,
-         true},
-        {"a record without boundary lines",
-         {"CLASS=D", "TITLE=EMPTY", "BASE=SFC"},
-         RecordFaultKind::TooFewPoints,
-         2,
-         true},
-        {"a POINT minute of 60",
-         {"CLASS=D", "TITLE=BAD POINT", "POINT=N516000 W0010000", "POINT=N510000 W0000000",
-          "POINT=N520000 W0000000", "POINT=N520000 W0010000"},
-         RecordFaultKind::BadCoordinates,
-         3,
-         true},
-        {"a POINT with its longitude one column off",
-         {"CLASS=D", "TITLE=SHIFTED", "POINT=N510000  W0010000", "POINT=N510000 W0000000",
-          "POINT=N520000 W0000000", "POINT=N520000 W0010000"},
-         RecordFaultKind::BadCoordinates,
-         3,
-         true},
-        {"a CIRCLE centre with a wrong hemisphere letter",
-         {"CLASS=D", "TITLE=BAD CENTRE", "CIRCLE RADIUS=2.000 CENTRE=N520000 N0020000"},
-         RecordFaultKind::BadCoordinates,
-         3,
-         true},
-        {"an arc whose end is not well formed",
-         {"CLASS=D", "TITLE=BAD END", "POINT=N513000 W0010000",
-          "CLOCKWISE RADIUS=2.000 CENTRE=N513000 W0003000 TO=N51300X W0000000",
-          "POINT=N520000 W0000000"},
-         RecordFaultKind::BadCoordinates,
-         4,
-         true},
-        {"a CIRCLE without a readable radius",
-         {"CLASS=D", "TITLE=NO RADIUS", "CIRCLE RADIUS=      CENTRE=N520000 W0020000"},
-         RecordFaultKind::NoRadius,
-         3,
-         true},
-        {"an arc without a readable radius",
-         {"CLASS=D", "TITLE=ARC NO RADIUS", "POINT=N513000 W0010000",
-          "ANTI-CLOCKWISE RADIUS=2.0x0 CENTRE=N513000 W0003000 TO=N513000 W0000000",
-          "POINT=N520000 W0000000"},
-         RecordFaultKind::NoRadius,
-         4,
-         true},
-    };
-    for (const FaultCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        Lines lines = c.record;
-        lines.insert(lines.end(), kGoodRecord.begin(), kGoodRecord.end());
-        const ReadAirspaces read = readTnp(lines);
-        ASSERT_EQ(read.faults.size(), 1u);
-        EXPECT_EQ(read.faults[0].kind, c.kind);
-        EXPECT_EQ(read.faults[0].line, c.line);
-        EXPECT_FALSE(read.faults[0].text.empty());
-        EXPECT_EQ(read.faults[0].record,
-                  std::string(c.record[c.record[0].starts_with("TITLE") ? 0 : 1]).substr(6));
-        EXPECT_EQ(read.leftOut, c.leftOut ? 1u : 0u);
-        ASSERT_EQ(read.airspaces.size(), c.leftOut ? 1u : 2u);
-        EXPECT_EQ(read.airspaces.back().name, "GOOD");
-    }
-}
-
-// A fault that keeps the record in the picture does not hide one that leaves it out.
-TEST(TnpReader, ARecordWithoutClassAndWithTwoPointsIsStillLeftOut) {
-    const ReadAirspaces read =
-        readTnp({"TITLE=TWO POINTS", "POINT=N510000 W0010000", "POINT=N510000 W0000000"});
-    ASSERT_EQ(read.faults.size(), 2u);
-    EXPECT_EQ(read.faults[0].kind, RecordFaultKind::NoClass);
-    EXPECT_EQ(read.faults[1].kind, RecordFaultKind::TooFewPoints);
+// A record the record reader leaves out is counted with its faults and never drawn; the
+// records after it are.
+TEST(TnpReader, CountsTheRecordsLeftOutAndDrawsTheRest) {
+    const ReadAirspaces read = readTnp({
+        "CLASS=D",
+        "TITLE=BAD",
+        "POINT=N516000 W0010000",  // 60 minutes
+        "POINT=N510000 W0000000",
+        "POINT=N520000 W0000000",
+        "TITLE=GOOD",
+        "POINT=N510000 W0010000",
+        "POINT=N510000 W0000000",
+        "POINT=N520000 W0000000",
+    });
+    ASSERT_EQ(read.faults.size(), 1u);
+    EXPECT_EQ(read.faults[0].kind, RecordFaultKind::Unreadable);
+    EXPECT_EQ(read.faults[0].line, 3u);
+    EXPECT_EQ(read.faults[0].record, "BAD");
     EXPECT_EQ(read.leftOut, 1u);
-    EXPECT_TRUE(read.airspaces.empty());
+    ASSERT_EQ(read.airspaces.size(), 1u);
+    EXPECT_EQ(read.airspaces[0].name, "GOOD");
+    EXPECT_EQ(read.airspaces[0].className, "D");
 }
 
 TEST(TnpReader, ClassBaseAndTopsCarryOverUntilSetAgain) {
@@ -218,10 +119,11 @@ TEST(TnpReader, FaultsNameTheLinesOfTheMasterFileThePassReads) {
     MemoryLineSource source(testing::crlf(master), "master.sua");
     std::string header;
     source.readLine(header);
-    TnpReader reader({.obeyIncludeLines = false, .origin = &source});
-    RunFilterPass(SelectionModel{}, source, reader);
+    TnpReader map({.obeyIncludeLines = false});
+    tnp::RecordReader reader(map, {.origin = &source});
+    RunFilterPass(SelectionModel{}, source, reader, &reader);
     reader.finish();
-    const ReadAirspaces& read = reader.result();
+    const ReadAirspaces& read = map.result();
     ASSERT_EQ(read.faults.size(), 1u);
     EXPECT_EQ(read.faults[0].line, 6u);
     ASSERT_EQ(read.airspaces.size(), 1u);
@@ -236,12 +138,13 @@ TEST(TnpReader, EveryRecordOfTheSampleIsWellFormed) {
     TextReader master(std::filesystem::path(KESTROVE_DATA) / "KestroveDataSource.sua");
     std::string header;
     master.readLine(header);
-    TnpReader reader({.obeyIncludeLines = false, .origin = &master});
-    RunFilterPass(SelectionModel{}, master, reader);
+    TnpReader map({.obeyIncludeLines = false});
+    tnp::RecordReader reader(map, {.origin = &master});
+    RunFilterPass(SelectionModel{}, master, reader, &reader);
     reader.finish();
-    for (const RecordFault& fault : reader.result().faults)
+    for (const RecordFault& fault : map.result().faults)
         ADD_FAILURE() << "line " << fault.line << ": " << fault.text << " (" << fault.record << ")";
-    EXPECT_EQ(reader.result().airspaces.size(), 82u);  // every TITLE line
+    EXPECT_EQ(map.result().airspaces.size(), 82u);  // every TITLE line
 }
 
 // The two airspaces of the converter's worked example, as TNP and as the OpenAir it becomes.

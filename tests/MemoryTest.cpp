@@ -10,14 +10,6 @@
 
 #include "TestSupport.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KESTROVE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KESTROVE_ASAN 1
-#endif
-#endif
-
 namespace kestrove::testing {
 namespace {
 

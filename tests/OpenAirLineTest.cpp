@@ -221,28 +221,40 @@ TEST(WriteOpenAirLine, DropsBoundaryLinesTooShortForTheirCoordinates) {
     }
 }
 
-TEST(WriteOpenAirLine, FormatsFieldsThatAreShortButNotEmpty) {
+// A field that does not read as a position is no position, however much of it there is: the
+// line is dropped like one too short (in a run, the record reader has left its record out).
+TEST(WriteOpenAirLine, DropsBoundaryLinesWhoseFieldsDoNotRead) {
     const LineCase cases[] = {
-        {"point reaching column 15 only",
-         {"TITLE=A", "POINT=N513000 W", kClockwise},
-         concat({header("5X", "A"), {"DP 51:30:00 N :: W"}, clockwiseFrom("51:30:00 N :: W")})},
-        {"clockwise arc reaching column 59 only",
+        {"point with a bare hemisphere letter",
+         {"TITLE=A", "POINT=N513000 W", kPoint},
+         concat({header("5X", "A"), {kPointOut}})},
+        {"clockwise arc whose end is cut short",
          {"TITLE=A", kPoint, "CLOCKWISE RADIUS=2.000 CENTRE=N513000 W0003000 TO=N513000 W00",
           kAnticlockwise},
-         concat({header("5X", "A"),
-                 {kPointOut},
-                 {"V D=+", "V X=51:30:00 N 000:30:00 W",
-                  "DB " + kStartAtPoint + ", 51:30:00 N 00:: W"},
-                 anticlockwiseFrom("51:30:00 N 00:: W")})},
+         concat({header("5X", "A"), {kPointOut}, anticlockwiseFrom(kStartAtPoint)})},
         {"circle with a short centre longitude",
-         {"TITLE=A", "CIRCLE RADIUS=2.000 CENTRE=N520000 W00"},
-         concat({header("5X", "A"), {"V X=52:00:00 N 00:: W", "DC 2.000"}})},
+         {"TITLE=A", "CIRCLE RADIUS=2.000 CENTRE=N520000 W00", kPoint},
+         concat({header("5X", "A"), {kPointOut}})},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         Converter converter;
         EXPECT_EQ(converter.run(c.input), c.output);
     }
+}
+
+// Fields a blank or two apart, as other sources lay them out, convert as the master's own.
+TEST(WriteOpenAirLine, ReadsTheFieldsInAnySpacing) {
+    Converter converter;
+    EXPECT_EQ(converter.run({"TITLE=A", "POINT=N513000  W0010000",
+                             "clockwise  radius = 2.000  CENTRE=N513000 W0003000  TO=N513000 "
+                             "W0000000",
+                             "TITLE=B", "CIRCLE RADIUS=5 CENTRE=N010530 E0000530"}),
+              concat({header("5X", "A"),
+                      {kPointOut},
+                      clockwiseFrom(kStartAtPoint),
+                      header("5X", "B"),
+                      {"V X=01:05:30 N 000:05:30 E", "DC 5"}}));
 }
 
 TEST(WriteOpenAirLine, EmptyCodeGivesABareClassRecord) {
@@ -321,14 +333,15 @@ TEST(LookupType, FindsTheFirstNameBeginningWithUpToFourCharacters) {
     }
 }
 
-TEST(LookupClass, TakesAnUpperCaseLetterFromColumnSeven) {
+// The letter after "=" and any blanks: the field, wherever it stands.
+TEST(LookupClass, TakesAnUpperCaseLetterAfterTheEqualsSign) {
     struct Case {
         const char* line;
         std::size_t column;
     };
     const Case cases[] = {
         {"CLASS=A", 0}, {"CLASS=DE", 3}, {"CLASS=G", 6}, {"CLASS=X", 7},  {"CLASS=d", 8},
-        {"CLASS=Z", 8}, {"CLASS=", 8},   {"CLASS", 8},   {"CLASS= A", 8},
+        {"CLASS=Z", 8}, {"CLASS=", 8},   {"CLASS", 8},   {"CLASS= A", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -313,7 +313,8 @@ TEST(PrepareOpenAir, ResetsTheConverterAndTheColourFlag) {
         state.HeaderAN = "AN old";
         state.HeaderAL = "AL old";
         state.HeaderAH = "AH old";
-        state.LastPoint = "N513000 W0010000";
+        state.LastLatitude = "N513000";
+        state.LastLongitude = "W0010000";
         RecordingDialogs dialogs;
 
         PrepareOpenAir(state, folder.path(), dialogs);
@@ -325,7 +326,8 @@ TEST(PrepareOpenAir, ResetsTheConverterAndTheColourFlag) {
         EXPECT_EQ(state.HeaderAN, "");
         EXPECT_EQ(state.HeaderAL, "");
         EXPECT_EQ(state.HeaderAH, "");
-        EXPECT_EQ(state.LastPoint, "");
+        EXPECT_EQ(state.LastLatitude, "");
+        EXPECT_EQ(state.LastLongitude, "");
     }
 }
 

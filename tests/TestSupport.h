@@ -17,6 +17,15 @@
 
 #include "base/TemporaryFiles.h"
 
+// Set in a build with AddressSanitizer, whose memory use and speed are not the program's own.
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTROVE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROVE_ASAN 1
+#endif
+#endif
+
 namespace kestrove::testing {
 
 inline std::filesystem::path fixturePath(const std::string& relative) {

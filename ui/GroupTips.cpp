@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/WindowRules.h"
+#include "tnp/FilterTags.h"
 
 namespace kestrove {
 namespace {
@@ -16,48 +17,15 @@ struct GroupTip {
 };
 
 constexpr GroupTip kGroupTips[] = {
-    {"RGUnlicenced",
-     "Unlicensed airfields: enter their zones as Class D or Class G, or leave "
-     "them out of the file."},
-    {"RGMicrolight",
-     "Microlight strips: enter their zones as Class D or Class G, or leave them "
-     "out of the file."},
-    {"IncHIRTAsCB",
-     "High Intensity Radio Transmission Areas: radio fields strong enough to "
-     "upset a glider's radio and instruments."},
-    {"IncRTMsCB", "Tall radio masts, obstacles to keep clear of when low."},
-    {"IncGVSsCB", "Gas venting sites, where gas may be vented upwards at high pressure."},
-    {"IncMATZsCB",
-     "Military Aerodrome Traffic Zones: crossing is allowed, but a call to the "
-     "military airfield first is strongly advised."},
-    {"RGATZs",
-     "Aerodrome Traffic Zones of airfields in Class G airspace. 'Lift to Class D' "
-     "enters them as Class D, so that a moving map warns of them as of controlled "
-     "airspace."},
-    {"RGILS",
-     "ILS feathers: the approach paths drawn off the runways of airfields with an "
-     "instrument landing system. Enter them like their ATZ, as Class G, or leave them "
-     "out."},
     {"OutputFormatDE", "The file format your flight computer or moving map reads."},
-    {"CLBWaveBox",
-     "Wave boxes: airspace that can be opened for gliders to climb in wave, by "
-     "arrangement with ATC. A Boundary adds thin slices round its box to help a "
-     "moving map find the edge."},
-    {"CLBLoA",
-     "Letters of Agreement: local agreements that let gliders into parts of "
-     "controlled airspace on set terms. Include only those you are briefed on."},
     {"HomeClubSelection",
      "Your home site is entered as TYPE OTHER, so a moving map does not "
      "keep warning of it while you climb away."},
-    {"ExcludeGCCB", "Leaves every gliding site out of the file, to save space."},
     {"ExcludeAboveCB",
      "Leaves out blocks whose base is above 10,000 ft (FL110), out of reach "
      "of most flights, for a smaller file. Wave boxes are always kept."},
     {"OmitNorthOfDE", "Blocks north of this latitude are left out of the file."},
     {"OmitSouthOfDE", "Blocks south of this latitude are left out of the file."},
-    {"CLBRAA",
-     "Radio advisory areas: a call to the unit named is advised. Untick an area to "
-     "leave it out of the file."},
 };
 
 QString text(std::string_view utf8) {
@@ -77,6 +45,12 @@ QString presetTip(const LatitudePreset& preset) {
 }  // namespace
 
 void addGroupTips(QWidget& window) {
+    // The groups the master file's tags mark say what they are in the tag table.
+    for (const TagRow& row : tag::kRows) {
+        if (row.Control.empty() || row.Tooltip.empty()) continue;
+        if (auto* control = window.findChild<QWidget*>(text(row.Control)))
+            control->setToolTip(text(row.Tooltip));
+    }
     for (const GroupTip& tip : kGroupTips) {
         if (auto* control = window.findChild<QWidget*>(text(tip.control)))
             control->setToolTip(text(tip.text));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "model/WindowRules.h"
+#include "tnp/FilterTags.h"
 #include "ui/ButtonPictures.h"
 #include "ui/CheckList.h"
 #include "ui/Controls.h"
@@ -102,17 +103,19 @@ void TKestroveTopForm::buildButtonRow() {
 }
 
 void TKestroveTopForm::buildFixedSectors(QWidget* page) {
-    RGUnlicenced = addRadioGroup(page, "RGUnlicenced", "Unlicenced Airfields", kEntryChoices, 1,
-                                 {24, 16, 145, 113});
-    RGMicrolight = addRadioGroup(page, "RGMicrolight", "Microlight Strips", kEntryChoices, 1,
-                                 {176, 16, 145, 113});
-    IncHIRTAsCB = addCheckBox(page, "IncHIRTAsCB", "Include HIRTAs", {32, 152, 97, 17});
-    IncRTMsCB = addCheckBox(page, "IncRTMsCB", "Include Radio Masts", {32, 176, 129, 17});
-    IncGVSsCB = addCheckBox(page, "IncGVSsCB", "Include Gas Vents", {176, 152, 121, 17});
-    IncMATZsCB = addCheckBox(page, "IncMATZsCB", "Include MATZs", {176, 176, 97, 17});
-    RGATZs = addRadioGroup(page, "RGATZs", "Class G ATZs", {"As AIP", "Lift to Class D"}, 2,
+    // The groups of the master file's tags are named as the tag table names them.
+    auto label = [](Tag kind) { return text(tagRow(kind).Label); };
+    RGUnlicenced = addRadioGroup(page, "RGUnlicenced", label(Tag::UnlicensedStart), kEntryChoices,
+                                 1, {24, 16, 145, 113});
+    RGMicrolight = addRadioGroup(page, "RGMicrolight", label(Tag::MicrolightsStart), kEntryChoices,
+                                 1, {176, 16, 145, 113});
+    IncHIRTAsCB = addCheckBox(page, "IncHIRTAsCB", label(Tag::HIRTAsStart), {32, 152, 97, 17});
+    IncRTMsCB = addCheckBox(page, "IncRTMsCB", label(Tag::RadioMastsStart), {32, 176, 129, 17});
+    IncGVSsCB = addCheckBox(page, "IncGVSsCB", label(Tag::GasVentsStart), {176, 152, 121, 17});
+    IncMATZsCB = addCheckBox(page, "IncMATZsCB", label(Tag::MATZsStart), {176, 176, 97, 17});
+    RGATZs = addRadioGroup(page, "RGATZs", label(Tag::ATZsStart), {"As AIP", "Lift to Class D"}, 2,
                            {8, 248, 233, 41});
-    RGILS = addRadioGroup(page, "RGILS", "ILS Feathers", {"As ATZ", "Class G", "Omit"}, 1,
+    RGILS = addRadioGroup(page, "RGILS", label(Tag::Feathers), {"As ATZ", "Class G", "Omit"}, 1,
                           {248, 248, 81, 97});
     addLabel(page, "OPFormatLbl", "Output Format", {8, 296, 67, 13});
     OutputFormatDE = addDropDown(page, "OutputFormatDE", {8, 320, 233, 21});

@@ -1,0 +1,486 @@
+#include "tnp/LineReader.h"
+
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+namespace kestrove::tnp {
+namespace {
+
+constexpr int kLargestLatitude = 90 * 3600;
+constexpr int kLargestLongitude = 180 * 3600;
+// The master's own layout of a POINT line: POINT=N513000 W0010000.
+constexpr std::size_t kPointLineLength = 22;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+void skipBlanks(std::string_view& text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    text.remove_prefix(i);
+}
+
+std::string_view trimmed(std::string_view text) {
+    skipBlanks(text);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The characters up to the next blank, or "=" when stopAtEquals; text moves past them.
+std::string_view takeWord(std::string_view& text, bool stopAtEquals) {
+    std::size_t i = 0;
+    while (i < text.size() && !isBlank(text[i]) && !(stopAtEquals && text[i] == '=')) ++i;
+    std::string_view word = text.substr(0, i);
+    text.remove_prefix(i);
+    return word;
+}
+
+bool digits(std::string_view text, std::size_t from, std::size_t count, int& value) {
+    value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        if (!isDigit(text[i])) return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// The value of a digit; above 9 for any other byte.
+unsigned digitValue(char c) {
+    return static_cast<unsigned char>(c) - unsigned{'0'};
+}
+
+// Hemisphere letter, then degrees of degreeDigits digits (2 or 3), minutes and seconds.
+bool readAngleByBytes(std::string_view field, std::size_t degreeDigits, char positive,
+                      char negative, int largest, std::int32_t& seconds) {
+    if (field.size() != 1 + degreeDigits + 4) return false;
+    const char hemisphere = field[0];
+    if (hemisphere != positive && hemisphere != negative) return false;
+    const char* d = field.data() + 1;
+    const unsigned hundreds = degreeDigits == 3 ? digitValue(*d++) : 0;
+    const unsigned d1 = digitValue(d[0]), d2 = digitValue(d[1]), m1 = digitValue(d[2]),
+                   m2 = digitValue(d[3]), s1 = digitValue(d[4]), s2 = digitValue(d[5]);
+    if ((hundreds > 9) | (d1 > 9) | (d2 > 9) | (m1 > 5) | (m2 > 9) | (s1 > 5) | (s2 > 9))
+        return false;
+    const int value =
+        static_cast<int>(((hundreds * 100 + d1 * 10 + d2) * 60 + m1 * 10 + m2) * 60 + s1 * 10 + s2);
+    if (value > largest) return false;
+    seconds = hemisphere == negative ? -value : value;
+    return true;
+}
+
+// The same eight digits at a time, for every position of a master file passes here: the
+// digits after the hemisphere letter, led by zeros to eight, tested and paired in one word.
+bool readAngle(std::string_view field, std::size_t degreeDigits, char positive, char negative,
+               int largest, std::int32_t& seconds) {
+    if constexpr (std::endian::native != std::endian::little)
+        return readAngleByBytes(field, degreeDigits, positive, negative, largest, seconds);
+    const std::size_t digitCount = degreeDigits + 4;
+    if (field.size() != 1 + digitCount) return false;
+    const char hemisphere = field[0];
+    if (hemisphere != positive && hemisphere != negative) return false;
+    std::uint64_t word = 0x3030303030303030u;  // "00000000"
+    std::memcpy(reinterpret_cast<char*>(&word) + (8 - digitCount), field.data() + 1, digitCount);
+    if ((((word & 0xF0F0F0F0F0F0F0F0u) |
+          (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u))
+        return false;
+    // Each pair of digits as one number, in the even bytes: 0d|dd|mm|ss.
+    const std::uint64_t pairs = ((word & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
+    const int hundreds = static_cast<int>(pairs & 0xFF);
+    const int degrees = hundreds * 100 + static_cast<int>((pairs >> 16) & 0xFF);
+    const int minutes = static_cast<int>((pairs >> 32) & 0xFF);
+    const int rest = static_cast<int>((pairs >> 48) & 0xFF);
+    if (minutes >= 60 || rest >= 60) return false;
+    const int value = (degrees * 60 + minutes) * 60 + rest;
+    if (value > largest) return false;
+    seconds = hemisphere == negative ? -value : value;
+    return true;
+}
+
+void fail(Line& line, LineFault fault, std::string_view field, std::string_view text) {
+    if (line.fault != LineFault::None) return;
+    line.fault = fault;
+    line.faultField = field;
+    line.faultText = text;
+}
+
+// A position from the front of rest: two fields apart by blanks.
+void takePosition(std::string_view& rest, Line& line, Position& position, std::string_view field) {
+    skipBlanks(rest);
+    const char* start = rest.data();
+    const std::string_view latitude = takeWord(rest, false);
+    skipBlanks(rest);
+    const std::string_view longitude = takeWord(rest, false);
+    const std::string_view written(start, static_cast<std::size_t>(rest.data() - start));
+    if (!readPosition(latitude, longitude, position))
+        fail(line, LineFault::BadPosition, field, written);
+}
+
+// After the keyword: blanks, "=", and the value to the end of the line as written.
+bool takeEquals(std::string_view& rest, Line& line) {
+    skipBlanks(rest);
+    if (rest.empty() || rest.front() != '=') {
+        fail(line, LineFault::NoEquals, keywordOf(line.kind), line.text);
+        return false;
+    }
+    rest.remove_prefix(1);
+    return true;
+}
+
+void readPoint(Line& line) {
+    const std::string_view text = line.text;
+    // Nearly every POINT line of a master file stands in its own columns.
+    if (text.size() == kPointLineLength && text[5] == '=' && text[13] == ' ' &&
+        readPosition(text.substr(6, 7), text.substr(14, 8), line.point))
+        return;
+    std::string_view rest = text.substr(kPointKeyword.size());
+    if (!takeEquals(rest, line)) return;
+    takePosition(rest, line, line.point, "position");
+    skipBlanks(rest);
+    if (!rest.empty()) fail(line, LineFault::UnknownField, "position", rest);
+}
+
+// The text after an exact label at the front of rest, which moves past it.
+bool skipLabel(std::string_view& rest, std::string_view label) {
+    if (!rest.starts_with(label)) return false;
+    rest.remove_prefix(label.size());
+    return true;
+}
+
+// A curve line as the master itself lays it out, keywords in capitals one blank apart:
+// CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000, an arc with " TO=" and its end after that.
+// Nearly every curve of a master file reads here; any other layout, or a field that does not
+// read, is left to the reading by field names, which tells the fault.
+bool readCurveAsLaidOut(Line& line, std::string_view keyword) {
+    std::string_view rest = line.text;
+    if (!skipLabel(rest, keyword) || !skipLabel(rest, " RADIUS=")) return false;
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) return false;
+    const std::string_view radius = rest.substr(0, blank);
+    rest.remove_prefix(blank);
+    if (!skipLabel(rest, " CENTRE=") || rest.size() < 16 || rest[7] != ' ') return false;
+    Position centre, end;
+    if (!readPosition(rest.substr(0, 7), rest.substr(8, 8), centre)) return false;
+    rest.remove_prefix(16);
+    if (isArc(line.kind)) {
+        if (!skipLabel(rest, " TO=") || rest.size() != 16 || rest[7] != ' ' ||
+            !readPosition(rest.substr(0, 7), rest.substr(8, 8), end))
+            return false;
+    } else if (!rest.empty()) {
+        return false;
+    }
+    double nauticalMiles = 0;
+    if (!readRadius(radius, nauticalMiles)) return false;
+    line.radius = radius;
+    line.radiusNauticalMiles = nauticalMiles;
+    line.centre = centre;
+    line.end = end;
+    return true;
+}
+
+// CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000, and the arcs with TO= after the centre: the
+// fields by their names, in any order, each once.
+void readCurve(Line& line, std::string_view keyword) {
+    if (readCurveAsLaidOut(line, keyword)) return;
+    std::string_view rest = line.text;
+    const std::string_view word = takeWord(rest, true);
+    if (!equalsIgnoreCase(word, keyword)) {
+        fail(line, LineFault::BadKeyword, keyword, word);
+        return;
+    }
+    const bool arc = isArc(line.kind);
+    bool radius = false, centre = false, end = false;
+    for (;;) {
+        skipBlanks(rest);
+        if (rest.empty()) break;
+        const std::string_view name = takeWord(rest, true);
+        skipBlanks(rest);
+        if (rest.empty() || rest.front() != '=') {
+            fail(line, LineFault::UnknownField, "field", name);
+            return;
+        }
+        rest.remove_prefix(1);
+        skipBlanks(rest);
+        if (equalsIgnoreCase(name, kRadiusField) && !radius) {
+            radius = true;
+            // A word followed by "=" is the next field's name: the radius has no value.
+            std::string_view after = rest;
+            const std::string_view word = takeWord(after, true);
+            const bool named = !after.empty() && after.front() == '=';
+            line.radius = named ? std::string_view(rest.data(), 0) : word;
+            if (!named) rest = after;
+            if (!readRadius(line.radius, line.radiusNauticalMiles))
+                fail(line, LineFault::BadRadius, "radius", line.radius);
+        } else if (equalsIgnoreCase(name, kCentreField) && !centre) {
+            centre = true;
+            takePosition(rest, line, line.centre, "centre");
+        } else if (arc && equalsIgnoreCase(name, kEndField) && !end) {
+            end = true;
+            takePosition(rest, line, line.end, "end");
+        } else {
+            fail(line, LineFault::UnknownField, "field", name);
+            return;
+        }
+    }
+    if (!radius) fail(line, LineFault::MissingField, kRadiusField, {});
+    if (!centre) fail(line, LineFault::MissingField, kCentreField, {});
+    if (arc && !end) fail(line, LineFault::MissingField, kEndField, {});
+}
+
+void readHeader(Line& line, std::size_t keywordLength) {
+    std::string_view rest = line.text.substr(keywordLength);
+    // The "=" straight after the keyword, as the master writes it, or after blanks.
+    if (!rest.empty() && rest.front() == '=')
+        rest.remove_prefix(1);
+    else if (!takeEquals(rest, line))
+        return;
+    line.value = rest;
+    switch (line.kind) {
+        case LineKind::Class: {
+            skipBlanks(rest);
+            const std::string_view letter = rest.substr(0, 1);
+            if (letter.empty()) return;
+            if (kClassLetters.find(letter.front()) == std::string_view::npos) {
+                fail(line, LineFault::BadClass, "class", letter);
+                return;
+            }
+            line.classLetter = letter.front();
+            return;
+        }
+        case LineKind::Base:
+        case LineKind::Tops:
+            if (!readHeight(rest, line.height))
+                fail(line, LineFault::BadHeight, keywordOf(line.kind), trimmed(rest));
+            return;
+        default:
+            return;
+    }
+}
+
+bool unitIs(std::string_view unit, std::string_view a, std::string_view b) {
+    return equalsIgnoreCase(unit, a) || equalsIgnoreCase(unit, b);
+}
+
+}  // namespace
+
+namespace detail {
+
+LineKind kindOfShortLine(std::string_view line) {
+    if (line.empty()) return LineKind::Empty;
+    if (line.front() == '#') return LineKind::Comment;
+    if (equalsIgnoreCase(line, kEndLine)) return LineKind::End;
+    if (beginsWith(line, kTypeKeyword)) return LineKind::Type;
+    if (beginsWith(line, kClassKeyword)) return LineKind::Class;
+    if (beginsWith(line, kBaseKeyword)) return LineKind::Base;
+    if (beginsWith(line, kTopsKeyword)) return LineKind::Tops;
+    if (beginsWith(line, kTitleKeyword)) return LineKind::Title;
+    if (beginsWith(line, kAnticlockwiseStart)) return LineKind::Anticlockwise;
+    if (beginsWith(line, kCircleKeyword)) return LineKind::Circle;
+    if (beginsWith(line, kClockwiseStart)) return LineKind::Clockwise;
+    if (beginsWith(line, kPointKeyword)) return LineKind::Point;
+    if (beginsWith(line, kIncludePrefix)) return LineKind::Include;
+    return LineKind::Other;
+}
+
+}  // namespace detail
+
+bool readPosition(std::string_view latitude, std::string_view longitude, Position& position) {
+    if (!readAngle(latitude, 2, 'N', 'S', kLargestLatitude, position.latitudeSeconds) ||
+        !readAngle(longitude, 3, 'E', 'W', kLargestLongitude, position.longitudeSeconds))
+        return false;
+    position.latitude = latitude;
+    position.longitude = longitude;
+    return true;
+}
+
+bool readLatitude(std::string_view field, std::int32_t& seconds) {
+    return readAngle(field, 2, 'N', 'S', kLargestLatitude, seconds);
+}
+
+bool readRadius(std::string_view text, double& nauticalMiles) {
+    // Digits as one whole number, then divided by the power of ten of the decimals: both are
+    // exact, so the quotient is the nearest double, as a conversion of the text would give.
+    std::uint64_t whole = 0;
+    std::size_t digitCount = 0, decimals = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (digitValue(c) <= 9 && digitCount < 15) {
+            whole = whole * 10 + digitValue(c);
+            ++digitCount;
+            if (point) ++decimals;
+        } else {
+            return false;
+        }
+    }
+    if (whole == 0) return false;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    nauticalMiles = static_cast<double>(whole) / kPowers[decimals];
+    return true;
+}
+
+bool readHeight(std::string_view text, Height& height) {
+    // The master's own forms first: SFC, FL065, 2500ALT.
+    if (text == kSurface) {
+        height = {HeightReference::Surface, 0};
+        return true;
+    }
+    if (text.size() == 5 && text.starts_with(kFlightLevel) && digitValue(text[2]) <= 9 &&
+        digitValue(text[3]) <= 9 && digitValue(text[4]) <= 9) {
+        height = {HeightReference::FlightLevel,
+                  static_cast<int>(digitValue(text[2]) * 100 + digitValue(text[3]) * 10 +
+                                   digitValue(text[4]))};
+        return true;
+    }
+    text = trimmed(text);
+    if (unitIs(text, kSurface, kGround)) {
+        height = {HeightReference::Surface, 0};
+        return true;
+    }
+    if (unitIs(text, kUnlimited, kUnlimitedLong)) {
+        height = {HeightReference::Unlimited, 0};
+        return true;
+    }
+    const bool flightLevel = beginsWith(text, kFlightLevel);
+    if (flightLevel) {
+        text.remove_prefix(kFlightLevel.size());
+        skipBlanks(text);
+    }
+    std::size_t count = 0;
+    while (count < text.size() && isDigit(text[count])) ++count;
+    // Six digits reach beyond any airspace; more could not be a height.
+    if (count == 0 || count > 6) return false;
+    int value = 0;
+    digits(text, 0, count, value);
+    std::string_view unit = text.substr(count);
+    skipBlanks(unit);
+    if (flightLevel) {
+        if (!unit.empty()) return false;
+        height = {HeightReference::FlightLevel, value};
+    } else if (unitIs(unit, kAltitude, kAltitudeLong)) {
+        height = {HeightReference::MeanSeaLevel, value};
+    } else if (equalsIgnoreCase(unit, kAboveGround)) {
+        height = {HeightReference::Ground, value};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string_view keywordOf(LineKind kind) {
+    switch (kind) {
+        case LineKind::Include:
+            return kIncludePrefix.substr(0, kIncludePrefix.size() - 1);
+        case LineKind::Title:
+            return kTitleKeyword;
+        case LineKind::Type:
+            return kTypeKeyword;
+        case LineKind::Class:
+            return kClassKeyword;
+        case LineKind::Base:
+            return kBaseKeyword;
+        case LineKind::Tops:
+            return kTopsKeyword;
+        case LineKind::Point:
+            return kPointKeyword;
+        case LineKind::Circle:
+            return kCircleKeyword;
+        case LineKind::Clockwise:
+            return kClockwiseKeyword;
+        case LineKind::Anticlockwise:
+            return kAnticlockwiseKeyword;
+        case LineKind::End:
+            return kEndLine;
+        default:
+            return {};
+    }
+}
+
+Line readLine(std::string_view text) {
+    Line line;
+    readLine(text, kindOf(text), line);
+    return line;
+}
+
+void readLine(std::string_view text, LineKind kind, Line& line) {
+    // Only what a reading leaves unset is cleared: a reused line keeps no field of the last.
+    line.text = text;
+    line.kind = kind;
+    line.value = {};
+    line.includeYes = false;
+    line.classLetter = 0;
+    line.radius = {};
+    line.point.latitude = line.centre.latitude = line.end.latitude = {};
+    line.fault = LineFault::None;
+    switch (kind) {
+        case LineKind::Include:
+            line.includeYes = beginsWith(text, kIncludeYes);
+            break;
+        case LineKind::Title:
+            readHeader(line, kTitleKeyword.size());
+            break;
+        case LineKind::Type:
+            readHeader(line, kTypeKeyword.size());
+            break;
+        case LineKind::Class:
+            readHeader(line, kClassKeyword.size());
+            break;
+        case LineKind::Base:
+            readHeader(line, kBaseKeyword.size());
+            break;
+        case LineKind::Tops:
+            readHeader(line, kTopsKeyword.size());
+            break;
+        case LineKind::Point:
+            readPoint(line);
+            break;
+        case LineKind::Circle:
+            readCurve(line, kCircleKeyword);
+            break;
+        case LineKind::Clockwise:
+            readCurve(line, kClockwiseKeyword);
+            break;
+        case LineKind::Anticlockwise:
+            readCurve(line, kAnticlockwiseKeyword);
+            break;
+        default:
+            break;
+    }
+}
+
+std::string describeFault(const Line& line) {
+    const std::string keyword(keywordOf(line.kind));
+    const std::string field(line.faultField);
+    const std::string text = "\"" + visible(line.faultText) + "\"";
+    switch (line.fault) {
+        case LineFault::None:
+            return {};
+        case LineFault::NoEquals:
+            return keyword + " line without \"=\"";
+        case LineFault::BadPosition:
+            return keyword + " " + field + " " + text + " not well formed";
+        case LineFault::BadRadius:
+            if (line.faultText.empty()) return keyword + " line without a value after RADIUS=";
+            return keyword + " radius " + text + " not a positive number";
+        case LineFault::MissingField:
+            return keyword + " line without its " + field + "=";
+        case LineFault::UnknownField:
+            return keyword + " line with " + text + ", which is no field of it";
+        case LineFault::BadKeyword:
+            return text + " is not " + keyword;
+        case LineFault::BadHeight:
+            return keyword + " " + text + " is not a height (SFC, 2500ALT, 1500AGL, FL65, UNL)";
+        case LineFault::BadClass:
+            return "class " + text + " is not one of A-G and X";
+    }
+    return {};
+}
+
+}  // namespace kestrove::tnp

@@ -1,0 +1,335 @@
+#include "tnp/RecordReader.h"
+
+#include <utility>
+
+#include "base/TextUtil.h"
+#include "tnp/LineReader.h"
+
+namespace kestrove::tnp {
+namespace {
+
+// Comments after a record's last boundary line are held with it, in case more of its boundary
+// follows; past this many, the record is taken as ended, so that no file of comments is held.
+constexpr std::size_t kMostHeldComments = 4096;
+
+bool endsAnyRecord(LineKind kind) {
+    return kind == LineKind::Title || kind == LineKind::Include || kind == LineKind::End;
+}
+
+}  // namespace
+
+// Copies of the lines of the record being read, in blocks that never move, so that the views
+// the read lines hold stay valid until the record is handed on.
+class RecordReader::Arena {
+  public:
+    std::string_view keep(std::string_view text) {
+        if (blocks_.empty() || used_ + text.size() > blocks_[current_].size) nextBlock(text.size());
+        char* at = blocks_[current_].bytes.get() + used_;
+        std::char_traits<char>::copy(at, text.data(), text.size());
+        used_ += text.size();
+        return {at, text.size()};
+    }
+    void clear() {
+        current_ = 0;
+        used_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kBlockSize = 1 << 16;
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size;
+    };
+
+    void nextBlock(std::size_t needed) {
+        if (!blocks_.empty()) ++current_;
+        used_ = 0;
+        while (current_ < blocks_.size() && blocks_[current_].size < needed) ++current_;
+        if (current_ == blocks_.size()) {
+            const std::size_t size = std::max(kBlockSize, needed);
+            blocks_.push_back({std::make_unique<char[]>(size), size});
+        }
+    }
+
+    std::vector<Block> blocks_;
+    std::size_t current_ = 0;
+    std::size_t used_ = 0;
+};
+
+RecordReader::RecordReader(RecordSink& sink, Options options)
+    : sink_(sink), options_(options), arena_(std::make_unique<Arena>()) {}
+
+RecordReader::~RecordReader() = default;
+
+std::size_t RecordReader::lineNumber() const {
+    return options_.origin ? options_.origin->lineNumber() : linesGiven_;
+}
+
+void RecordReader::emitRead(std::string_view text, LineKind kind) {
+    ++linesGiven_;
+    if (ended_) return;
+    const std::size_t number = lineNumber();
+    if (options_.tagsInLines && kind == LineKind::Comment) {
+        const Tag found = filterTagOf(text);
+        if (found != Tag::None) noteTag(found, text);
+    }
+    if (open_) {
+        // What follows a record's boundary lines, other than comments and more of its
+        // boundary, is no longer the record's.
+        const bool ends = endsAnyRecord(kind) ||
+                          ((boundarySeen_ || stray_) && !isBoundary(kind) && !isNeutral(kind)) ||
+                          trailingNeutral_ >= kMostHeldComments;
+        if (!ends) {
+            inside(text, kind, number);
+            return;
+        }
+        close();
+    }
+    if (kind == LineKind::Title) {
+        open(text, kind, number, false);
+    } else if (isBoundary(kind)) {
+        open(text, kind, number, true);
+    } else {
+        Line line;
+        readLine(text, kind, line);
+        outside(line, number);
+    }
+}
+
+void RecordReader::tagLine(Tag kind, std::string_view line) {
+    noteTag(kind, line);
+}
+
+void RecordReader::noteTag(Tag kind, std::string_view line) {
+    groups_.tag(kind);
+    if (kind == Tag::Heading) heading_.assign(entryName(kind, line));
+    if (kind == Tag::Limit) limit_.assign(line);
+}
+
+void RecordReader::finish() {
+    if (open_) close();
+    ended_ = true;
+}
+
+// A line between records. A header line sets what the records after it take; one that cannot
+// be read is not written, and the records that would take it are left out.
+void RecordReader::outside(const Line& line, std::size_t number) {
+    switch (line.kind) {
+        case LineKind::Include:
+            // Only YES and NO switch: any other INCLUDE= line leaves things as they are.
+            if (line.includeYes)
+                switchedOff_ = false;
+            else if (beginsWith(line.text, kIncludeNo))
+                switchedOff_ = true;
+            break;
+        case LineKind::End:
+            ended_ = true;
+            break;
+        default:
+            break;
+    }
+    if (HeaderValue* value = valueOf(carried_, line.kind)) {
+        take(*value, line, number);
+        if (!line.readable()) return;
+    }
+    sink_.line({line, number});
+}
+
+// What the record stands in is what was in force at its TITLE: the filter pass tells the
+// next tags before it hands on the lines that end the record.
+void RecordReader::open(std::string_view text, LineKind kind, std::size_t number, bool stray) {
+    record_.switchedOff = switchedOff_;
+    record_.group = groups_.group();
+    if (recordHeading_ != heading_) recordHeading_ = heading_;
+    record_.heading = recordHeading_;
+    if (recordLimit_ != limit_) recordLimit_ = limit_;
+    record_.limit = recordLimit_;
+    open_ = true;
+    stray_ = stray;
+    boundarySeen_ = false;
+    trailingNeutral_ = 0;
+    inside(text, kind, number);
+}
+
+void RecordReader::inside(std::string_view text, LineKind kind, std::size_t number) {
+    // The lines of earlier records are read over, not made anew.
+    if (used_ == lines_.size()) lines_.emplace_back();
+    NumberedLine& kept = lines_[used_++];
+    readLine(arena_->keep(text), kind, kept.line);
+    kept.number = number;
+    if (isBoundary(kind)) {
+        boundarySeen_ = true;
+        trailingNeutral_ = 0;
+    } else if (isNeutral(kind) && (boundarySeen_ || stray_)) {
+        ++trailingNeutral_;
+    }
+}
+
+template <typename Values>
+HeaderValue* RecordReader::valueOf(Values& values, LineKind kind) {
+    switch (kind) {
+        case LineKind::Type:
+            return &values.type;
+        case LineKind::Class:
+            return &values.airspaceClass;
+        case LineKind::Base:
+            return &values.base;
+        case LineKind::Tops:
+            return &values.tops;
+        default:
+            return nullptr;
+    }
+}
+
+void RecordReader::take(HeaderValue& value, const Line& line, std::size_t number) {
+    value.line = number;
+    if (!line.readable()) {
+        value.fault = describeFault(line);
+        return;
+    }
+    if (!value.fault.empty()) value.fault.clear();
+    value.value.assign(line.value);
+    value.height = line.height;
+    value.classLetter = line.classLetter;
+}
+
+// The strings are assigned, not swapped: each keeps its room for the next record.
+void RecordReader::carryOn(HeaderValue& carried, const HeaderValue& own) {
+    if (!own.set()) return;
+    carried.value.assign(own.value);
+    carried.fault.assign(own.fault);
+    carried.height = own.height;
+    carried.classLetter = own.classLetter;
+    carried.line = own.line;
+}
+
+// Judges the record, hands it on, and then the lines after its body that are not its own.
+void RecordReader::close() {
+    open_ = false;
+    // The body ends with its last line that is not a comment: what follows is between records.
+    std::size_t bodyEnd = used_;
+    while (bodyEnd > 0 && isNeutral(lines_[bodyEnd - 1].line.kind)) --bodyEnd;
+
+    Record& record = record_;
+    record.faults.clear();
+    record.notes.clear();
+    record.lines = std::span<const NumberedLine>(lines_.data(), bodyEnd);
+    record.line = lines_.front().number;
+    record.name = stray_ ? std::string_view() : lines_.front().line.value;
+
+    for (HeaderValue* value : {&own_.type, &own_.airspaceClass, &own_.base, &own_.tops})
+        value->line = 0;
+    for (std::size_t i = 0; i < bodyEnd; ++i) {
+        const NumberedLine& numbered = lines_[i];
+        if (HeaderValue* value = valueOf(own_, numbered.line.kind))
+            take(*value, numbered.line, numbered.number);
+    }
+    record.type = own_.type.set() ? &own_.type : &carried_.type;
+    record.airspaceClass = own_.airspaceClass.set() ? &own_.airspaceClass : &carried_.airspaceClass;
+    record.base = own_.base.set() ? &own_.base : &carried_.base;
+    record.tops = own_.tops.set() ? &own_.tops : &carried_.tops;
+    judge(record, bodyEnd);
+
+    sink_.record(record);
+    if (record.leftOut()) {
+        ++leftOut_;
+        for (std::size_t i = 0; i < bodyEnd; ++i)
+            if (isNeutral(lines_[i].line.kind)) sink_.line(lines_[i]);
+    } else {
+        // What the record set is what the records after it carry on with.
+        carryOn(carried_.type, own_.type);
+        carryOn(carried_.airspaceClass, own_.airspaceClass);
+        carryOn(carried_.base, own_.base);
+        carryOn(carried_.tops, own_.tops);
+    }
+    for (std::size_t i = bodyEnd; i < used_; ++i) sink_.line(lines_[i]);
+    used_ = 0;
+    arena_->clear();
+}
+
+void RecordReader::judge(Record& record, std::size_t bodyEnd) const {
+    auto fault = [&record](RecordFaultKind kind, std::size_t line, std::string text) {
+        record.faults.push_back({kind, line, std::move(text)});
+    };
+    if (stray_) {
+        fault(RecordFaultKind::OutsideRecord, record.line,
+              std::string(keywordOf(lines_.front().line.kind)) +
+                  " line outside any record: no TITLE line before it");
+        return;
+    }
+    // A value the record takes from before it, set by a line that could not be read; the
+    // record's own lines are judged below, every one of them.
+    for (const HeaderValue* value : {record.type, record.airspaceClass, record.base, record.tops}) {
+        const bool carried = value == &carried_.type || value == &carried_.airspaceClass ||
+                             value == &carried_.base || value == &carried_.tops;
+        if (carried && !value->fault.empty())
+            fault(RecordFaultKind::UnreadableLine, value->line, value->fault);
+    }
+    std::size_t points = 0, curves = 0;
+    bool circle = false, mixed = false, arcWithoutStart = false;
+    const Position* last = nullptr;
+    const Position* first = nullptr;
+    for (std::size_t i = 0; i < bodyEnd; ++i) {
+        const NumberedLine& numbered = lines_[i];
+        const Line& line = numbered.line;
+        if (!line.readable()) {
+            fault(RecordFaultKind::UnreadableLine, numbered.number, describeFault(line));
+            // The record's shape is not judged past a line that does not read: an arc after
+            // it may have its start there.
+            if (isBoundary(line.kind)) break;
+            continue;
+        }
+        if (!isBoundary(line.kind)) continue;
+        const bool mixes = circle || (line.kind == LineKind::Circle && (points > 0 || curves > 0));
+        if (mixes && !mixed) {
+            mixed = true;
+            fault(RecordFaultKind::CircleWithPoints, numbered.number,
+                  "CIRCLE mixed with other boundary lines");
+        }
+        if (line.kind == LineKind::Circle) {
+            circle = true;
+        } else if (line.kind == LineKind::Point) {
+            if (!last || !last->samePlace(line.point)) ++points;
+            if (!first) first = &line.point;
+            last = &line.point;
+        } else {
+            if (!last) {
+                if (!arcWithoutStart)
+                    fault(RecordFaultKind::ArcWithoutStart, numbered.number,
+                          "arc before any POINT of the record");
+                arcWithoutStart = true;
+                continue;
+            }
+            // An arc adds its curve and its end point.
+            if (!last->samePlace(line.end)) curves += 2;
+            last = &line.end;
+        }
+    }
+    if (circle || arcWithoutStart || !record.faults.empty()) return;
+    // The ring closes by itself: a last point on the first is no vertex more.
+    if (points > 1 && curves == 0 && first && last && first->samePlace(*last)) --points;
+    if (points + curves == 0) {
+        fault(RecordFaultKind::NoBoundary, record.line, "no boundary lines");
+    } else if (points + curves < 3) {
+        record.notes.push_back(
+            {RecordFaultKind::TooFewPoints, record.line, "polygon of fewer than three points"});
+    }
+}
+
+std::string faultInRecord(const RecordFault& fault, std::string_view recordName) {
+    if (recordName.empty()) return fault.text;
+    return fault.text + " in the record \"" + std::string(recordName) + "\"";
+}
+
+const Position* Record::firstPosition() const {
+    for (const NumberedLine& numbered : lines) {
+        const Line& line = numbered.line;
+        if (line.kind == LineKind::Point && line.readable()) return &line.point;
+        if ((line.kind == LineKind::Circle || isArc(line.kind)) &&
+            (line.readable() || !line.centre.latitude.empty()))
+            return &line.centre;
+    }
+    return nullptr;
+}
+
+}  // namespace kestrove::tnp

@@ -1,0 +1,88 @@
+// The streaming record reader: turns TNP lines, as the filter pass writes them or as a master
+// file holds them, into records and the lines between them, judging each record whole before
+// anything of it is handed on, so that a record that cannot be read is never written half.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/LineSink.h"
+#include "base/LineSource.h"
+#include "tnp/FilterTags.h"
+#include "tnp/LineReader.h"
+#include "tnp/Record.h"
+
+namespace kestrove::tnp {
+
+class RecordReader : public ReadLineSink, public TagListener {
+  public:
+    struct Options {
+        // When given, each line takes its number from here as it arrives: the master file the
+        // filter pass reads, so that faults name the master file's lines.
+        const LineSource* origin = nullptr;
+        // The lines are a master file's own: its filter tags are noticed among them, for the
+        // group each record stands in. Fed by the filter pass, the pass tells the tags.
+        bool tagsInLines = false;
+    };
+
+    explicit RecordReader(RecordSink& sink) : RecordReader(sink, Options{}) {}
+    RecordReader(RecordSink& sink, Options options);
+    ~RecordReader() override;
+
+    using ReadLineSink::emit;
+    void emitRead(std::string_view text, LineKind kind) override;
+    void tagLine(Tag kind, std::string_view line) override;
+    // Ends the last record when no END line did.
+    void finish();
+
+    // Records left out so far, lines outside any record among them.
+    std::size_t leftOut() const { return leftOut_; }
+
+  private:
+    struct Carried {
+        HeaderValue type, airspaceClass, base, tops;
+    };
+    class Arena;
+
+    std::size_t lineNumber() const;
+    void outside(const Line& line, std::size_t number);
+    void inside(std::string_view text, LineKind kind, std::size_t number);
+    void open(std::string_view text, LineKind kind, std::size_t number, bool stray);
+    void close();
+    void judge(Record& record, std::size_t bodyEnd) const;
+    static void take(HeaderValue& value, const Line& line, std::size_t number);
+    static void carryOn(HeaderValue& carried, const HeaderValue& own);
+    // The value of a record or of the carried ones that a header line sets.
+    template <typename Values>
+    static HeaderValue* valueOf(Values& values, LineKind kind);
+    void noteTag(Tag kind, std::string_view line);
+
+    RecordSink& sink_;
+    Options options_;
+    std::size_t linesGiven_ = 0;
+    bool ended_ = false;
+    bool switchedOff_ = false;
+    GroupTracker groups_;
+    std::string heading_;
+    std::string recordHeading_;  // the heading of the record being read
+    std::string limit_;
+    std::string recordLimit_;
+    Carried carried_;
+    Carried own_;  // the values the record being read sets itself
+
+    // The record being read: its lines, kept until it is judged.
+    bool open_ = false;
+    bool stray_ = false;  // boundary lines with no TITLE before them
+    bool boundarySeen_ = false;
+    std::size_t trailingNeutral_ = 0;
+    std::vector<NumberedLine> lines_;
+    std::size_t used_ = 0;  // lines_ beyond this are kept for the next record to read over
+    std::unique_ptr<Arena> arena_;
+    Record record_;
+    std::size_t leftOut_ = 0;
+};
+
+}  // namespace kestrove::tnp
