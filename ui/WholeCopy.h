@@ -6,7 +6,7 @@
 
 namespace kestrove {
 
-// Throws KestroveError naming the file that was copied when the copy fails.
+// Throws KestroveError naming the file that could not be read or written.
 void copyWhole(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace kestrove
