@@ -26,20 +26,20 @@ constexpr std::string_view kNotListedMessage =
     "start the program again once the file can be read";
 
 // The records left out, in the wording of the check, after a line that says the output was
-// written without them.
-std::string leftOutMessage(const LeftOutRecords& leftOut, const std::filesystem::path& master,
-                           const std::filesystem::path& target) {
-    const std::string masterName = ansiName(master);
-    std::string text = ansiName(target) + " was written without " +
-                       std::to_string(leftOut.count()) +
-                       (leftOut.count() == 1 ? " record" : " records") +
-                       " of the master file that could not be read; a glide computer loads the "
-                       "rest:";
+// written without them: ten at most, then how many more.
+void tellLeftOut(const LeftOutRecords& leftOut, const std::filesystem::path& master,
+                 const std::filesystem::path& target, Dialogs& dialogs) {
+    const std::string summary =
+        ansiName(target) + " was written without " + std::to_string(leftOut.count()) +
+        (leftOut.count() == 1 ? " record" : " records") +
+        " of the master file that could not be read; a glide computer loads the rest:";
+    std::vector<Dialogs::LeftOutRecord> records;
     for (const LeftOutRecords::Entry& entry : leftOut.shown())
-        text += "\r" + findingLine(masterName, entry.line, true, entry.text);
+        records.push_back({entry.line, entry.text});
     if (leftOut.count() > leftOut.shown().size())
-        text += "\rand " + std::to_string(leftOut.count() - leftOut.shown().size()) + " more";
-    return text;
+        records.push_back(
+            {0, "and " + std::to_string(leftOut.count() - leftOut.shown().size()) + " more"});
+    dialogs.showLeftOut(summary, ansiName(master), records);
 }
 
 void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
@@ -52,10 +52,12 @@ void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& 
     // The file changed since the scan and lost its end: the old output stays.
     if (end != PassEnd::EndLine) throw KestroveError(master.path(), std::string(kCutShortMessage));
     output.commit();
-    report.written = target;
+    report.file = target;
+    report.formatName = outputFormatEntry(model.options.OutputFormat).Name;
     report.airspaces = leftOut.airspaces();
     report.leftOut = leftOut.count();
-    if (leftOut.count() > 0) dialogs.showMessage(leftOutMessage(leftOut, master.path(), target));
+    if (leftOut.count() > 0) tellLeftOut(leftOut, master.path(), target, dialogs);
+    dialogs.showWritten(report);
 }
 
 // The lists come from the scan at start-up: without it they hold no group of the master file

@@ -1,17 +1,24 @@
 #include "ui/QtDialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "base/PlatformFile.h"
 #include "run/OwnFiles.h"
 #include "ui/AnsiText.h"
+#include "ui/FileManager.h"
 #include "ui/ScreenFit.h"
 #include "ui/WindowPlacement.h"
 
@@ -22,6 +29,8 @@ namespace {
 constexpr const char* kOutputFolderKey = "OutputFolder";
 // Wide enough for the name, size, type and date columns of the detailed view.
 constexpr QSize kSaveDialogSize{720, 440};
+// Room for ten records of a line or two each.
+constexpr QSize kLeftOutSize{640, 420};
 
 QString outputFolder(const std::filesystem::path& workingFolder) {
     QString last = QSettings().value(kOutputFolderKey).toString();
@@ -121,6 +130,68 @@ std::optional<std::filesystem::path> QtDialogs::chooseSaveFile(const std::string
 
 void QtDialogs::showError(const KestroveError& error) {
     QMessageBox::critical(parent_, QGuiApplication::applicationDisplayName(), errorText(error));
+}
+
+// One entry a record, in a list the pilot can read down, select and copy from, under the
+// sentence that says what happened and the master file's name; each says the line and the
+// fault, wrapped to the width of the box. Enter closes it.
+void QtDialogs::showLeftOut(const std::string& summary, const std::string& master,
+                            const std::vector<LeftOutRecord>& records) {
+    QDialog dialog(parent_);
+    dialog.setObjectName("LeftOutDialog");
+    dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* said = new QLabel(messageText(summary) + "\n\n" + fromAnsi(master) + ":", &dialog);
+    said->setWordWrap(true);
+    said->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(said);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName("LeftOutList");
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const LeftOutRecord& record : records)
+        list->addItem(record.line > 0
+                          ? QString("line %1: %2").arg(record.line).arg(messageText(record.text))
+                          : messageText(record.text));
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    dialog.resize(sizeOnScreen(kLeftOutSize, parent_));
+    if (parent_) centreOn(dialog, *parent_->window());
+    dialog.exec();
+}
+
+QString writtenText(const WrittenOutput& written) {
+    QString text = QString("Written: %1\nFormat: %2\n%3 %4")
+                       .arg(QDir::toNativeSeparators(pathToQString(written.file)),
+                            fromAnsi(written.formatName))
+                       .arg(written.airspaces)
+                       .arg(written.airspaces == 1 ? "airspace" : "airspaces");
+    if (written.leftOut > 0)
+        text += QString("\n%1 %2 of the master file left out, as listed before")
+                    .arg(written.leftOut)
+                    .arg(written.leftOut == 1 ? "record" : "records");
+    return text;
+}
+
+// Said before the program ends, so that the pilot knows where the file went; the file
+// manager, where there is one, shows it.
+void QtDialogs::showWritten(const WrittenOutput& written) {
+    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                    writtenText(written), QMessageBox::Ok, parent_);
+    box.setObjectName("WrittenBox");
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton* show = nullptr;
+    if (canShowInFileManager()) {
+        show = box.addButton("Show in folder", QMessageBox::ActionRole);
+        show->setObjectName("ShowInFolderButton");
+    }
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (show && box.clickedButton() == show) showInFileManager(pathToQString(written.file));
 }
 
 }  // namespace kestrove

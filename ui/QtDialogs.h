@@ -20,6 +20,9 @@ class QtDialogs : public Dialogs {
     bool askYesNo(const std::string& text) override;
     std::optional<std::filesystem::path> chooseSaveFile(const std::string& proposedName) override;
     void showError(const KestroveError& error) override;
+    void showLeftOut(const std::string& summary, const std::string& master,
+                     const std::vector<LeftOutRecord>& records) override;
+    void showWritten(const WrittenOutput& written) override;
 
   private:
     QWidget* parent_;
@@ -30,5 +33,7 @@ class QtDialogs : public Dialogs {
 QString messageText(const std::string& text);
 // An error as the error box shows it: the file name as the platform spells it, then the rest.
 QString errorText(const KestroveError& error);
+// What the window says of a written output: the file in full, its format, its airspaces.
+QString writtenText(const WrittenOutput& written);
 
 }  // namespace kestrove

@@ -170,7 +170,7 @@ bool saveMaps(Shots& shots, kestrove::TKestroveTopForm& options) {
 }
 
 // The boxes the window shows over itself: the refusal of the master file as the output's
-// name, as the save dialog shows it, and the about box.
+// name, as the save dialog shows it, the about box, and what a run wrote.
 void saveBoxes(Shots& shots, kestrove::TKestroveTopForm& options) {
     const std::filesystem::path here = std::filesystem::current_path();
     kestrove::QtDialogs dialogs(&options, here);
@@ -179,6 +179,23 @@ void saveBoxes(Shots& shots, kestrove::TKestroveTopForm& options) {
         saveModal(shots, "refusal", [&] { dialogs.showError(*refusal); });
     if (auto* about = options.findChild<QAction*>("AboutAction"))
         saveModal(shots, "about", [about] { about->trigger(); });
+    // What a run says before the program ends, here of a master with two records that do
+    // not read, as a pilot meets them.
+    const std::filesystem::path output = here / "UK_1226.txt";
+    saveModal(shots, "left-out", [&] {
+        dialogs.showLeftOut(
+            output.string() +
+                " was written without 2 records of the master file that could "
+                "not be read; a glide computer loads the rest:",
+            (here / "KestroveDataSource.sua").string(),
+            {{18,
+              "POINT position \"N51O129 W0005222\" not well formed in the record "
+              "\"HAVERLEY CTR\""},
+             {38, "CIRCLE centre \"N513430\" not well formed in the record \"KINGSMERE CTR\""}});
+    });
+    saveModal(shots, "written", [&] {
+        dialogs.showWritten({output, "Open Air with colour", 48, 2});
+    });
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +61,69 @@ TEST(QtDialogs, MessageShowsItsCrSeparatedLinesDecoded) {
     ASSERT_TRUE(acted);
     EXPECT_EQ(seen.text, QString::fromUtf8("User file not found.\nCaf\u00e9 created."));
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+// The records left out read down a list, one a line, under the sentence that says what
+// happened; Enter closes it.
+TEST(QtDialogs, RecordsLeftOutAreOneListAndEnterClosesIt) {
+    QtDialogs dialogs(nullptr, ".");
+    QString said;
+    QStringList listed;
+    bool acted = false;
+    whileModal<bool>(
+        [&] {
+            dialogs.showLeftOut(
+                "out.sua was written without 12 records:", "m.sua",
+                {{3, "POINT position \"N51X000 W0010000\" not well formed in the record \"A\""},
+                 {9, "no boundary lines in the record \"Caf\xe9\""},
+                 {0, "and 10 more"}});
+            return true;
+        },
+        [&](QWidget& dialog) {
+            said = dialog.findChild<QLabel*>()->text();
+            auto* list = dialog.findChild<QListWidget*>("LeftOutList");
+            for (int i = 0; list && i < list->count(); ++i) listed << list->item(i)->text();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        },
+        acted);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(said, "out.sua was written without 12 records:\n\nm.sua:");
+    EXPECT_EQ(listed, (QStringList{"line 3: POINT position \"N51X000 W0010000\" not well formed "
+                                   "in the record \"A\"",
+                                   QString::fromUtf8("line 9: no boundary lines in the record "
+                                                     "\"Caf\u00e9\""),
+                                   "and 10 more"}));
+}
+
+// Before the program ends it says what it wrote, in full; Enter closes the box, and the file
+// manager is offered where there is one.
+TEST(QtDialogs, WhatWasWrittenIsSaidWithThePathTheFormatAndTheAirspaces) {
+    const WrittenOutput written{"/home/pilot/UK_1226.txt", "Open Air", 49, 1};
+    EXPECT_EQ(writtenText(written),
+              QDir::toNativeSeparators("/home/pilot/UK_1226.txt").prepend("Written: ") +
+                  "\nFormat: Open Air\n49 airspaces\n1 record of the master file left out, "
+                  "as listed before");
+    QtDialogs dialogs(nullptr, ".");
+    Box seen;
+    bool acted = false;
+    whileModal<bool>(
+        [&] {
+            dialogs.showWritten(written);
+            return true;
+        },
+        [&](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            seen.text = box->text();
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+                      box->button(QMessageBox::Ok));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        },
+        acted);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(seen.text, writtenText(written));
 }
 
 TEST(QtDialogs, QuestionIsAnErrorBoxWithYesAndNo) {
