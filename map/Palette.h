@@ -43,6 +43,13 @@ inline constexpr std::array<ClassStyle, 14> kClassStyles{{
 inline constexpr Colour kUnknownClassColour{80, 80, 80};
 inline constexpr Colour kWaveBoxColour{0, 140, 60};
 inline constexpr Colour kHomeClubColour{0, 110, 0};
+// What changed from one master to the next: added green, removed red, changed orange over
+// its old outline in dark grey, and the rest in a light grey that keeps out of the way.
+inline constexpr Colour kAddedColour{0, 150, 60};
+inline constexpr Colour kRemovedColour{200, 0, 0};
+inline constexpr Colour kAfterChangeColour{230, 120, 0};
+inline constexpr Colour kBeforeChangeColour{70, 70, 70};
+inline constexpr Colour kUnchangedColour{175, 175, 175};
 
 // The colours of the file's own colour block, by class code, over the fixed palette.
 using ColourOverrides = std::map<std::string, Colour>;
