@@ -102,18 +102,22 @@ std::string classText(char letter) {
     return letter ? std::string(1, letter) : std::string(kNothing);
 }
 
-// A gliding site's type and class are made by the filter pass: the master's are not its own.
-bool ownTypeAndClass(const MasterAirspace& a) {
+// Where the filter pass makes a record's type or class from the choices, whatever the master
+// says: the gliding sites' type and class, the class of microlight strips and unlicensed
+// airfields. The master's values there are no change a pilot sees.
+bool ownType(const MasterAirspace& a) {
     return a.group != TagGroup::GlidingSites;
+}
+bool ownClass(const MasterAirspace& a) {
+    return a.group != TagGroup::GlidingSites && a.group != TagGroup::Microlights &&
+           a.group != TagGroup::Unlicensed;
 }
 
 // What the report says of an airspace added or removed: its type, class and heights.
 std::string description(const MasterAirspace& a) {
     std::vector<std::string> parts;
-    if (ownTypeAndClass(a)) {
-        if (!a.type.empty()) parts.push_back(visible(a.type));
-        if (a.classLetter) parts.push_back("class " + std::string(1, a.classLetter));
-    }
+    if (ownType(a) && !a.type.empty()) parts.push_back(visible(a.type));
+    if (ownClass(a) && a.classLetter) parts.push_back("class " + std::string(1, a.classLetter));
     parts.push_back(visible(a.base.empty() ? kNothing : a.base) + " to " +
                     visible(a.tops.empty() ? kNothing : a.tops));
     return quotedName(a.name) + ": " + join(parts, ", ");
@@ -363,14 +367,12 @@ class Builder {
     std::vector<std::string> facets(const MasterAirspace& before, const MasterAirspace& after,
                                     bool whole) const {
         std::vector<std::string> found;
-        if (ownTypeAndClass(before) && ownTypeAndClass(after)) {
-            if (before.type != after.type)
-                found.push_back("type " + visible(before.type.empty() ? kNothing : before.type) +
-                                " -> " + visible(after.type.empty() ? kNothing : after.type));
-            if (before.classLetter != after.classLetter)
-                found.push_back("class " + classText(before.classLetter) + " -> " +
-                                classText(after.classLetter));
-        }
+        if (ownType(before) && ownType(after) && before.type != after.type)
+            found.push_back("type " + visible(before.type.empty() ? kNothing : before.type) +
+                            " -> " + visible(after.type.empty() ? kNothing : after.type));
+        if (ownClass(before) && ownClass(after) && before.classLetter != after.classLetter)
+            found.push_back("class " + classText(before.classLetter) + " -> " +
+                            classText(after.classLetter));
         if (!(before.baseHeight == after.baseHeight))
             found.push_back(
                 heightFacet("base", before.base, before.baseHeight, after.base, after.baseHeight));
@@ -417,10 +419,12 @@ class Builder {
             where = "the old master (line " + std::to_string(was->faultLine) + ")";
         else
             where = "the new master (line " + std::to_string(now->faultLine) + ")";
+        // Boundary lines with no TITLE before them make a record without a name.
+        const std::string& name = (now ? now : was)->name;
         return {ChangeKind::Unreadable,
                 ChangeSubject::Airspace,
                 {},
-                quotedName((now ? now : was)->name) +
+                (name.empty() ? std::string("lines with no TITLE") : quotedName(name)) +
                     ": not compared, as its record cannot be read in " + where,
                 std::move(before),
                 std::move(after)};

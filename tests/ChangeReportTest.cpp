@@ -21,13 +21,17 @@ class Master {
 
     // The first line of the record that begins with what, replaced.
     Master& inRecord(const std::string& title, std::string_view what, std::string line) {
-        for (std::size_t i = at("TITLE=" + title) + 1; i < lines_.size(); ++i) {
+        return after("TITLE=" + title, what, std::move(line));
+    }
+    // The first line after this one that begins with what, replaced.
+    Master& after(const std::string& from, std::string_view what, std::string line) {
+        for (std::size_t i = at(from) + 1; i < lines_.size(); ++i) {
             if (lines_[i].starts_with(what)) {
                 lines_[i] = std::move(line);
                 return *this;
             }
         }
-        ADD_FAILURE() << "no " << what << " in " << title;
+        ADD_FAILURE() << "no " << what << " after " << from;
         return *this;
     }
     Master& replace(const std::string& line, std::string with) {
@@ -118,6 +122,9 @@ TEST(ChangeReport, EachEditOfACycleIsNamedOnItsOwnLineAndNothingElse) {
          {"changed    \"GLENVAIR CTR\": top FL055 -> 6000ALT (higher)"}},
         {"the same height written otherwise is no change",
          [](Master& m) { m.inRecord("GLENVAIR CTR", "BASE=", "BASE=GND"); },
+         {}},
+        {"the class the filter pass makes for microlight strips is none of the master's",
+         [](Master& m) { m.after("#FILTERTAG ULTRAS", "CLASS=", "CLASS=D"); },
          {}},
         {"a point moved by half a nautical mile",
          [](Master& m) {
