@@ -1,7 +1,6 @@
 #include "changes/KeptMaster.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <system_error>
 
 #include "base/KestroveError.h"
@@ -20,8 +19,8 @@ std::string keptFolderName(const std::filesystem::path& workingDir) {
         hash ^= static_cast<unsigned char>(byte);
         hash *= 0x100000001b3u;
     }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    std::string hex(16, '0');
+    for (std::size_t i = hex.size(); i-- > 0; hash >>= 4) hex[i] = "0123456789abcdef"[hash & 0xF];
     return hex;
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr double kRenameLikeness = 0.8;
 // Boxes less alike than this are not looked at closer for a rename.
 constexpr double kBoxLikeness = 0.5;
+// Of the outlines near one, this many most alike by their boxes are compared closer.
+constexpr std::size_t kMostCompared = 8;
 // A part of a split lies this much inside the whole, the parts together cover this much of it,
 // and no two parts share more than this much of the smaller.
 constexpr double kPartInside = 0.9;
@@ -79,6 +81,14 @@ double boxLikeness(const Shape& a, const Shape& b) {
     return together > 0 ? shared / together : 1;
 }
 
+// Half of a part's box within the whole's at least, before their outlines are compared.
+bool mostlyInsideBox(const Shape& part, const Shape& whole) {
+    const double width = std::min(part.east, whole.east) - std::max(part.west, whole.west);
+    const double height = std::min(part.north, whole.north) - std::max(part.south, whole.south);
+    const double box = (part.east - part.west) * (part.north - part.south);
+    return width >= 0 && height >= 0 && width * height >= 0.5 * box;
+}
+
 class Matcher {
   public:
     Matcher(const MasterRead& old, const MasterRead& now, Matching& m)
@@ -111,7 +121,9 @@ class Matcher {
             if (!freeOld(o)) continue;
             const MasterAirspace& before = old_.airspaces[o];
             const std::size_t found = mostAlike(before, index.near(before.shape));
-            if (found != kNone) pair(o, found);
+            if (found == kNone) continue;
+            pair(o, found);
+            index.remove(found);
         }
     }
 
@@ -193,13 +205,22 @@ class Matcher {
             if (sameRing(before.shape, after.shape)) return n;
             candidates.push_back(n);
         }
+        // The outlines of only the few most alike by their boxes are compared: of many alike,
+        // as of copies over each other, the first.
+        const bool thin = areaSquareMetres(before.shape) < kThinSquareMetres;
+        std::vector<std::pair<double, std::size_t>> byBox;
+        for (std::size_t n : candidates) {
+            const double alike = boxLikeness(before.shape, now_.airspaces[n].shape);
+            if (thin || alike >= kBoxLikeness) byBox.emplace_back(-alike, n);
+        }
+        const std::size_t compared = std::min(byBox.size(), kMostCompared);
+        std::partial_sort(byBox.begin(), byBox.begin() + static_cast<std::ptrdiff_t>(compared),
+                          byBox.end());
+        byBox.resize(compared);
         std::size_t best = kNone;
         double bestLikeness = kRenameLikeness;
-        for (std::size_t n : candidates) {
+        for (const auto& [boxAlike, n] : byBox) {
             const MasterAirspace& after = now_.airspaces[n];
-            if (boxLikeness(before.shape, after.shape) < kBoxLikeness &&
-                areaSquareMetres(before.shape) >= kThinSquareMetres)
-                continue;
             const double alike = likeness(before, after);
             if (alike > bestLikeness || (best == kNone && alike >= bestLikeness)) {
                 best = n;
@@ -244,8 +265,6 @@ class Matcher {
             if (named != kNone && (!partsSide.airspaces[named].readable() ||
                                    sameRing(whole.shape, partsSide.airspaces[named].shape)))
                 continue;
-            const std::vector<std::size_t> near = index.near(whole.shape);
-            if (near.empty()) continue;
             const double area = areaSquareMetres(whole.shape);
             if (area < kThinSquareMetres) continue;
             Division division{w, {}};
@@ -256,10 +275,12 @@ class Matcher {
                 division.parts.push_back(named);
                 covered = kept.shared;
             }
-            for (std::size_t p : near) {
+            for (std::size_t p : index.near(whole.shape)) {
                 if (covered >= kPartsCover * area) break;
                 const MasterAirspace& part = partsSide.airspaces[p];
-                if (partIn[p] != kNone || part.group != whole.group) continue;
+                if (partIn[p] != kNone || part.group != whole.group ||
+                    !mostlyInsideBox(part.shape, whole.shape))
+                    continue;
                 const Overlap inside = overlapOf(part.shape, whole.shape);
                 if (inside.first < kThinSquareMetres || inside.shared < kPartInside * inside.first)
                     continue;
@@ -276,7 +297,10 @@ class Matcher {
             if (division.parts.size() < 2 || covered < kPartsCover * area) continue;
             std::sort(division.parts.begin(), division.parts.end());
             wholeIn[w] = divisions.size();
-            for (std::size_t p : division.parts) partIn[p] = divisions.size();
+            for (std::size_t p : division.parts) {
+                partIn[p] = divisions.size();
+                index.remove(p);
+            }
             divisions.push_back(std::move(division));
         }
     }

@@ -1,6 +1,7 @@
-// The airspaces of one master by place: a grid of cells over the map, each holding the
-// airspaces whose box reaches into it, so that the outlines near one are found without
-// looking at every other.
+// The airspaces of one master by place, so that the outlines near one are found without
+// looking at every other: grids of cells, each twice as coarse as the one before, an airspace
+// kept once, in the finest grid whose cells are as large as its box, in the cell of its box's
+// south-west corner. An airspace taken is no longer found.
 #pragma once
 
 #include <cstddef>
@@ -15,19 +16,23 @@ namespace kestrove::changes {
 class PlaceIndex {
   public:
     void add(std::size_t item, const Shape& shape);
-    // The items whose box may meet the shape's, each once, in the order they were added.
-    std::vector<std::size_t> near(const Shape& shape) const;
+    void remove(std::size_t item);
+    // The items not removed whose box may meet the shape's, in the order of their numbers.
+    std::vector<std::size_t> near(const Shape& shape);
 
   private:
-    // A tenth of a degree: an airfield's zone reaches a few cells, a large area a few hundred.
-    static constexpr double kCellDegrees = 0.1;
-    struct Cells {
-        std::int64_t west, east, south, north;
-    };
-    static Cells cellsOf(const Shape& shape);
-    static std::int64_t key(std::int64_t x, std::int64_t y) { return (x << 32) ^ (y & 0xFFFFFFFF); }
+    // A tenth of a degree in the finest grid: an airfield's zone; the coarsest holds the world.
+    static constexpr double kFinestCell = 0.1;
+    static constexpr int kGrids = 12;
+    static std::int64_t cellKey(std::int64_t x, std::int64_t y) {
+        return (x << 32) ^ (y & 0xFFFFFFFF);
+    }
+    void take(std::vector<std::size_t>& items, std::vector<std::size_t>& found) const;
 
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+    // Per grid, the cells that hold anything.
+    std::vector<std::unordered_map<std::int64_t, std::vector<std::size_t>>> grids_ =
+        std::vector<std::unordered_map<std::int64_t, std::vector<std::size_t>>>(kGrids);
+    std::vector<bool> present_;  // by item
 };
 
 }  // namespace kestrove::changes
