@@ -294,8 +294,8 @@ class Builder {
     // The sections in the order of the new master's headings, then the old master's own,
     // each holding its changes in the order of the file.
     void finish() {
-        std::sort(placed_.begin(), placed_.end(),
-                  [](const Placed& a, const Placed& b) { return a.place < b.place; });
+        std::stable_sort(placed_.begin(), placed_.end(),
+                         [](const Placed& a, const Placed& b) { return a.place < b.place; });
         std::map<std::size_t, std::size_t> sectionAt;
         for (Placed& item : placed_) {
             const std::size_t key = item.place.section;

@@ -138,9 +138,8 @@ ChangeScene buildChangeScene(const MasterRead& old, const MasterRead& now,
     // A picture of two masters, not of an output: no latitude band, no legend of classes.
     made.scene.band = {};
     made.scene.legend = legendOf(made.scene, report.counts);
-    made.scene.countLine = "Amendment " +
-                           (report.oldAmendment.empty() ? "(none)" : report.oldAmendment) + " to " +
-                           (report.newAmendment.empty() ? "(none)" : report.newAmendment) + ": " +
+    made.scene.countLine = "Amendment " + amendmentLabel(report.oldAmendment) + " to " +
+                           amendmentLabel(report.newAmendment) + ": " +
                            airspaceCounts(report.counts);
     return made;
 }

@@ -25,23 +25,24 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The limits of the block each line stands in: those of the last LIMIT line before it.
-class LimitsByLine {
+// What is in force at each line of the master: the value the last line before it set, such as
+// the heading, or the limits of the block; none before the first.
+template <typename Value>
+class ByLine {
   public:
-    void note(std::size_t line, std::string_view text) {
-        std::string_view unreadable;
-        changes_.emplace_back(line, readLimitFields(text, unreadable));
-    }
-    std::optional<LimitValues> at(std::size_t line) const {
+    void set(std::size_t line, Value value) { changes_.emplace_back(line, std::move(value)); }
+    Value at(std::size_t line) const {
         auto after = std::upper_bound(
             changes_.begin(), changes_.end(), line,
             [](std::size_t number, const auto& change) { return number < change.first; });
-        return after == changes_.begin() ? std::nullopt : std::prev(after)->second;
+        return after == changes_.begin() ? Value{} : std::prev(after)->second;
     }
 
   private:
-    std::vector<std::pair<std::size_t, std::optional<LimitValues>>> changes_;
+    std::vector<std::pair<std::size_t, Value>> changes_;
 };
+using LimitsByLine = ByLine<std::optional<LimitValues>>;
+using HeadingsByLine = ByLine<std::size_t>;  // 0 before the first heading
 
 // Each heading's text once, by its place in MasterRead::headings.
 class Headings {
@@ -50,23 +51,27 @@ class Headings {
         for (std::size_t i = 0; i < texts.size(); ++i) index_.emplace(texts[i], i);
     }
     std::size_t of(std::string_view text) {
+        // Records come block by block: most have the heading of the one before.
+        if (texts_[last_] == text) return last_;
         auto [at, added] = index_.try_emplace(std::string(text), texts_.size());
         if (added) texts_.emplace_back(text);
-        return at->second;
+        return last_ = at->second;
     }
 
   private:
     std::vector<std::string>& texts_;
     std::unordered_map<std::string, std::size_t> index_;
+    std::size_t last_ = 0;
 };
 
 // Notes what the comparison needs of each record as the record reader hands it on. The map's
 // reader, first on the tee, builds the outlines; a record it draws is told here by its
-// callback before the record itself arrives.
+// callback before the record itself arrives, and one it cannot draw has its fault there.
 class Collector : public tnp::RecordSink {
   public:
     Collector(MasterRead& master, Headings& headings, const LimitsByLine& limits)
         : master_(master), headings_(headings), limits_(limits) {}
+    void drawnBy(const TnpReader& outlines) { outlines_ = &outlines; }
 
     void line(const tnp::NumberedLine&) override {}
     void record(const tnp::Record& record) override {
@@ -76,9 +81,10 @@ class Collector : public tnp::RecordSink {
             airspace.fault = tnp::faultInRecord(record.faults.front(), record.name);
             airspace.faultLine = record.faults.front().line;
         } else {
+            const RecordFault& fault = outlines_->result().faults.back();
             airspace.fault = tnp::faultInRecord(
-                {tnp::RecordFaultKind::NoBoundary, record.line, "no boundary lines"}, record.name);
-            airspace.faultLine = record.line;
+                {tnp::RecordFaultKind::NoBoundary, fault.line, fault.text}, record.name);
+            airspace.faultLine = fault.line;
         }
         master_.airspaces.push_back(std::move(airspace));
     }
@@ -110,20 +116,16 @@ class Collector : public tnp::RecordSink {
     MasterRead& master_;
     Headings& headings_;
     const LimitsByLine& limits_;
+    const TnpReader* outlines_ = nullptr;
     bool drawn_ = false;
 };
 
 // The groups as the scan lists them, each with the heading and limits in force at its tag.
-void takeEntries(const SelectionModel& model,
-                 const std::vector<std::pair<std::size_t, std::size_t>>& headingLines,
+void takeEntries(const SelectionModel& model, const HeadingsByLine& headings,
                  const LimitsByLine& limits, MasterRead& master) {
     auto add = [&](EntryKind kind, const std::string& name, int line) {
-        const std::size_t at = static_cast<std::size_t>(line);
-        auto after = std::upper_bound(
-            headingLines.begin(), headingLines.end(), at,
-            [](std::size_t number, const auto& change) { return number < change.first; });
-        const std::size_t heading = after == headingLines.begin() ? 0 : std::prev(after)->second;
-        master.entries.push_back({kind, name, at, heading, limits.at(at)});
+        const auto at = static_cast<std::size_t>(line);
+        master.entries.push_back({kind, name, at, headings.at(at), limits.at(at)});
     };
     for (const WaveBoxEntry& entry : model.waveBoxes)
         add(EntryKind::WaveBox, entry.Name, entry.StartPos);
@@ -178,12 +180,13 @@ MasterRead readMaster(const std::filesystem::path& file, Dialogs& dialogs) {
 
     Headings headings(master.headings);
     LimitsByLine limits;
-    std::vector<std::pair<std::size_t, std::size_t>> headingLines;
+    HeadingsByLine headingLines;
     Collector collector(master, headings, limits);
     TnpReader outlines({.obeyIncludeLines = false,
                         .drawn = [&collector](const tnp::Record& record,
                                               const Airspace&) { collector.drawn(record); },
                         .chordErrorMetres = kChordErrorMetres});
+    collector.drawnBy(outlines);
     tnp::RecordTee tee(outlines, collector);
 
     TextReader source(file);
@@ -193,10 +196,11 @@ MasterRead readMaster(const std::filesystem::path& file, Dialogs& dialogs) {
         tnp::RecordReader reader(tee, {.origin = &source, .tagsInLines = true});
         while (source.next(line)) {
             const Tag tag = filterTagOf(line);
-            if (tag == Tag::Limit) limits.note(source.lineNumber(), line);
+            std::string_view unreadable;
+            if (tag == Tag::Limit)
+                limits.set(source.lineNumber(), readLimitFields(line, unreadable));
             if (tag == Tag::Heading)
-                headingLines.emplace_back(source.lineNumber(),
-                                          headings.of(entryName(Tag::Heading, line)));
+                headingLines.set(source.lineNumber(), headings.of(entryName(Tag::Heading, line)));
             reader.emit(line);
             if (tnp::isEndLine(line)) break;
         }

@@ -19,10 +19,6 @@ constexpr std::array kCountedKinds = {
 constexpr std::array<std::string_view, 3> kEntryCounts = {"Wave boxes", "Letters of Agreement",
                                                           "Radio advisory areas"};
 
-std::string amendment(const std::string& text) {
-    return text.empty() ? "(none)" : text;
-}
-
 // "2 added, 1 removed", in the order of the kinds; empty when all are 0.
 std::string counted(const std::array<std::size_t, kChangeKinds>& counts) {
     std::string text;
@@ -61,6 +57,10 @@ void countLines(const ChangeReport& report, const std::vector<LostChoice>* lost,
 
 }  // namespace
 
+std::string amendmentLabel(const std::string& amendment) {
+    return amendment.empty() ? "(none)" : amendment;
+}
+
 std::string airspaceCounts(const ChangeCounts& counts) {
     const std::string changed = counted(counts.airspaces);
     return (changed.empty() ? std::string("no change") : changed) + "; " +
@@ -76,8 +76,9 @@ std::string changeLine(const Change& change) {
 std::vector<ReportLine> reportLines(const ChangeReport& report,
                                     const std::vector<LostChoice>* lost) {
     std::vector<ReportLine> lines;
-    lines.push_back({LinePart::Title, "Changes from amendment " + amendment(report.oldAmendment) +
-                                          " to amendment " + amendment(report.newAmendment)});
+    lines.push_back({LinePart::Title, "Changes from amendment " +
+                                          amendmentLabel(report.oldAmendment) + " to amendment " +
+                                          amendmentLabel(report.newAmendment)});
     lines.push_back({LinePart::Title, "Old master: " + ansiName(report.oldFile)});
     lines.push_back({LinePart::Title, "New master: " + ansiName(report.newFile)});
     lines.push_back({LinePart::Blank, {}});

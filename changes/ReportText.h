@@ -23,6 +23,9 @@ struct ReportLine {
 std::vector<ReportLine> reportLines(const ChangeReport& report,
                                     const std::vector<LostChoice>* lost);
 
+// An amendment as the report names it: its text, or "(none)" for a header without one.
+std::string amendmentLabel(const std::string& amendment);
+
 // The airspaces' counts as the report's first count line tells them after "Airspaces: ":
 // "2 added, 1 renamed; 118 the same".
 std::string airspaceCounts(const ChangeCounts& counts);

@@ -237,6 +237,19 @@ TEST(ChangeReport, EachEditOfACycleIsNamedOnItsOwnLineAndNothingElse) {
     }
 }
 
+TEST(ChangeReport, PartsPutTogetherIntoOneAreAJoin) {
+    Master split;
+    split.remove("TITLE=GLENVAIR CTA 2", 10)
+        .insertBefore("TITLE=ABERLOCH CTR",
+                      glenvairSplit("GLENVAIR CTA 2 WEST", "GLENVAIR CTA 2 EAST"));
+    const Compared compared = compare(split, Master());
+    ASSERT_TRUE(compared.run) << compared.told;
+    EXPECT_EQ(
+        compared.changes,
+        (std::vector<std::string>{"joined     \"GLENVAIR CTA 2 WEST\", \"GLENVAIR CTA 2 EAST\" -> "
+                                  "\"GLENVAIR CTA 2\""}));
+}
+
 TEST(ChangeReport, AMasterComparedWithItselfHasNoChange) {
     const Compared compared = compare(Master(), Master());
     ASSERT_TRUE(compared.run);
