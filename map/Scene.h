@@ -38,6 +38,7 @@ enum class AirspaceStyle {
     ChangeAfter,    // the new outline of what changed
 };
 inline constexpr std::size_t kAirspaceStyles = 9;
+static_assert(static_cast<std::size_t>(AirspaceStyle::ChangeAfter) + 1 == kAirspaceStyles);
 
 struct MapAirspace {
     Airspace airspace;
