@@ -12,6 +12,7 @@
 #include "base/PlatformFile.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
+#include "cli/Changes.h"
 #include "cli/CheckReport.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
@@ -72,6 +73,8 @@ struct Arguments {
     bool overwriteMapping = false;
     bool check = false;
     std::string map;
+    std::string changes;
+    std::string changesMap;
 };
 
 // The picture of what the run would write, through the safe writer; the count line on
@@ -91,9 +94,19 @@ int writeMap(const kestrove::SelectionModel& model, const std::filesystem::path&
     }
 }
 
+// What changed from an older master to the folder's; the messages of a run on standard error.
+int printChanges(const Arguments& arguments, const std::filesystem::path& folder) {
+    std::optional<std::filesystem::path> map;
+    if (!arguments.changesMap.empty()) map = kestrove::pathFromAnsi(arguments.changesMap);
+    kestrove::ConsoleDialogs dialogs(std::cerr, folder, std::nullopt, false);
+    return kestrove::printChanges(folder, kestrove::pathFromAnsi(arguments.changes), map, std::cout,
+                                  dialogs);
+}
+
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
     if (arguments.check) return kestrove::printFindings(std::cout, folder);
+    if (!arguments.changes.empty()) return printChanges(arguments, folder);
     std::optional<std::filesystem::path> output, map;
     if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
     if (!arguments.map.empty()) map = kestrove::pathFromAnsi(arguments.map);
@@ -159,6 +172,16 @@ int main(int argc, char** argv) {
                  "Check the master file and the settings files for faults, each named at its "
                  "line; write nothing")
         ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f", "--map");
+    app.add_option("--changes", arguments.changes,
+                   "Tell what changed from OLD_MASTER to the folder's master file, and which saved "
+                   "choices no longer match; write nothing")
+        ->option_text("OLD_MASTER")
+        ->excludes("--check", "--list", "--save-settings", "--overwrite-mapping", "-o", "-f",
+                   "--map");
+    app.add_option("--changes-map", arguments.changesMap,
+                   "With --changes: also write a picture (SVG) of the changes")
+        ->option_text("FILE.svg")
+        ->needs("--changes");
     app.footer(
         "Exit status: 0 written; 1 a file fault, a master file without its END line, or tags "
         "out of step (the output is still written); 2 a usage error; 3 written without records "

@@ -51,6 +51,15 @@ inline constexpr std::array<ClassStyle, 14> kClassStyles{{
 // A code the table lacks, and the home club's site and mark.
 inline constexpr Colour kUnknownClassColour{111, 141, 142};
 inline constexpr Colour kHomeClubColour{25, 89, 112};
+// What changed from one master to the next, in colours that red-green colour blindness
+// keeps apart (the Okabe-Ito set), each with a line style of its own too: added blue,
+// removed vermilion and dashed, changed reddish purple over its old outline dashed in dark
+// grey, and the rest in a light grey that keeps out of the way.
+inline constexpr Colour kAddedColour{0, 114, 178};
+inline constexpr Colour kRemovedColour{213, 94, 0};
+inline constexpr Colour kAfterChangeColour{204, 121, 167};
+inline constexpr Colour kBeforeChangeColour{70, 70, 70};
+inline constexpr Colour kUnchangedColour{175, 175, 175};
 
 // The colours of the file's own colour block, by class code, over the fixed palette.
 using ColourOverrides = std::map<std::string, Colour>;

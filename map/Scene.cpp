@@ -77,6 +77,16 @@ Colour colourFor(const Airspace& airspace, AirspaceStyle style, const ColourOver
             return classColour("W", colours);
         case AirspaceStyle::HomeClub:
             return kHomeClubColour;
+        case AirspaceStyle::Unchanged:
+            return kUnchangedColour;
+        case AirspaceStyle::ChangeAdded:
+            return kAddedColour;
+        case AirspaceStyle::ChangeRemoved:
+            return kRemovedColour;
+        case AirspaceStyle::ChangeBefore:
+            return kBeforeChangeColour;
+        case AirspaceStyle::ChangeAfter:
+            return kAfterChangeColour;
         default:
             return classColour(airspace.code, colours);
     }
@@ -178,7 +188,7 @@ Scene buildScene(SceneInput input) {
     scene.coast = &projectedCoast();
     scene.leftOut = input.read.leftOut;
     std::map<std::string, std::size_t> counts;
-    std::vector<bool> styled(4, false);
+    std::vector<bool> styled(kAirspaceStyles, false);
     scene.airspaces.reserve(input.read.airspaces.size());
     for (std::size_t i = 0; i < input.read.airspaces.size(); ++i) {
         MapAirspace shape;

@@ -30,7 +30,15 @@ enum class AirspaceStyle {
     WaveBox,    // a wave box or its boundary slices
     LoASector,  // a sector as a Letter of Agreement divides it
     HomeClub,   // the home club's site
+    // A picture of what changed from one master to the next:
+    Unchanged,      // the same in both
+    ChangeAdded,    // only in the new master
+    ChangeRemoved,  // only in the old master
+    ChangeBefore,   // the old outline of what changed, drawn under the new
+    ChangeAfter,    // the new outline of what changed
 };
+inline constexpr std::size_t kAirspaceStyles = 9;
+static_assert(static_cast<std::size_t>(AirspaceStyle::ChangeAfter) + 1 == kAirspaceStyles);
 
 struct MapAirspace {
     Airspace airspace;
@@ -38,6 +46,8 @@ struct MapAirspace {
     Colour colour;
     std::vector<MapPoint> outline;
     MapBox bounds;
+    // What a picture of changes calls it ("added", "removed", ...); empty elsewhere.
+    std::string change;
 };
 
 struct CoastShape {

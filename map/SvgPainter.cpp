@@ -117,6 +117,9 @@ std::string dashFor(AirspaceStyle style) {
             return " stroke-dasharray=\"6,3\"";
         case AirspaceStyle::LoASector:
             return " stroke-dasharray=\"2,2\"";
+        case AirspaceStyle::ChangeRemoved:
+        case AirspaceStyle::ChangeBefore:
+            return " stroke-dasharray=\"5,3\"";
         default:
             return "";
     }
@@ -142,8 +145,11 @@ void paintAirspaces(const Scene& scene, const Frame& frame, LineSink& out) {
         const Airspace& a = shape.airspace;
         const std::string colour = rgb(shape.colour);
         const std::string width = shape.style == AirspaceStyle::HomeClub ? "2" : "1";
+        const std::string change =
+            shape.change.empty() ? std::string() : "\" data-change=\"" + shape.change;
         out.emit({"<path class=\"airspace\" data-name=\"",
                   text(a.name),
+                  change,
                   "\" data-class=\"",
                   text(a.code),
                   "\" data-base=\"",
@@ -175,6 +181,8 @@ void paintAirspaces(const Scene& scene, const Frame& frame, LineSink& out) {
 
 void paintBand(const Scene& scene, const Frame& frame, LineSink& out) {
     const LatitudeBand& band = scene.band;
+    // A picture that is not of an output has no band.
+    if (band.north.line.empty()) return;
     out.emit({"<g class=\"band\" data-north=\"", std::to_string(band.north.latitude),
               "\" data-south=\"", std::to_string(band.south.latitude), "\">"});
     for (const std::vector<MapPoint>* ring : {&band.northShade, &band.southShade})

@@ -24,10 +24,13 @@ class TnpReader : public tnp::RecordSink {
         std::function<std::string(const Airspace&)> classify = {};
         // Told of each record drawn, with its airspace: the run notes its group.
         std::function<void(const tnp::Record&, const Airspace&)> drawn = {};
+        // How far a chord of a curve may stray from it: finer for a comparison of outlines.
+        double chordErrorMetres = kLargestChordErrorMetres;
     };
 
     TnpReader() : TnpReader(Options{}) {}
-    explicit TnpReader(Options options) : options_(std::move(options)) {}
+    explicit TnpReader(Options options)
+        : options_(std::move(options)), builder_(options_.chordErrorMetres) {}
 
     void line(const tnp::NumberedLine&) override {}
     void record(const tnp::Record& record) override;

@@ -13,14 +13,12 @@
 #include "run/OutputName.h"
 #include "run/OwnFiles.h"
 #include "run/Pipeline.h"
+#include "run/RunMessages.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove {
 namespace {
 
-// END is the only mark that a master file is whole: a download cut short has none.
-constexpr std::string_view kCutShortMessage =
-    "has no END line: it may have been cut short, so no output is written from it";
 constexpr std::string_view kNotListedMessage =
     "its groups were not listed when the program started, so no choice can be applied to it; "
     "start the program again once the file can be read";

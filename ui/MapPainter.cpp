@@ -38,6 +38,8 @@ QPen cosmeticPen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::Sol
 Qt::PenStyle lineFor(AirspaceStyle style) {
     switch (style) {
         case AirspaceStyle::WaveBox:
+        case AirspaceStyle::ChangeRemoved:
+        case AirspaceStyle::ChangeBefore:
             return Qt::DashLine;
         case AirspaceStyle::LoASector:
             return Qt::DotLine;

@@ -37,6 +37,11 @@ class MapView : public QWidget {
     // The airspace at a point of the widget: the smallest that holds it, or -1.
     int airspaceAt(QPointF position) const;
     int highlighted() const { return highlighted_; }
+    // Shows an area of the map with room around it, and marks an airspace of the scene (or
+    // none, -1) until another is marked or the scene changes.
+    void showArea(const MapBox& area);
+    void select(int airspace);
+    int selected() const { return selected_; }
     // How long the last full draw of the map took, in milliseconds.
     double lastDrawMilliseconds() const { return lastDraw_; }
     // True while a picture is being drawn away from the window's thread.
@@ -87,6 +92,7 @@ class MapView : public QWidget {
     QPointF centre_;
     double metresPerPixel_ = 1000;
     int highlighted_ = -1;
+    int selected_ = -1;
     bool dragging_ = false;
     QPointF dragFrom_;
     // The map as last drawn, so that hovering draws no path again. A map that takes long to

@@ -12,6 +12,7 @@
 
 #include "run/MapRun.h"
 #include "ui/AnsiText.h"
+#include "ui/ChangesPanel.h"
 #include "ui/MapPlacement.h"
 #include "ui/MapView.h"
 #include "ui/QtDialogs.h"
@@ -60,6 +61,15 @@ TMapForm::TMapForm(std::filesystem::path workingDir, QWidget* parent)
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addLayout(top);
     layout->addWidget(view_, 1);
+    // The changes take the place of the map of the output while they are shown.
+    changes_ = new ChangesPanel(workingDir_, this);
+    top->addWidget(changes_->offerButton());
+    layout->addWidget(changes_, 1);
+    connect(changes_, &ChangesPanel::openChanged, this, [this](bool open) {
+        for (QWidget* part : {static_cast<QWidget*>(view_), static_cast<QWidget*>(count_),
+                              static_cast<QWidget*>(fitButton_), static_cast<QWidget*>(status_)})
+            part->setVisible(!open);
+    });
     layout->addWidget(status_);
     showHovered(QString());
     resize(kFirstSize);

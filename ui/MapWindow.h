@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace kestrove {
 
+class ChangesPanel;
 class MapView;
 
 class TMapForm : public QWidget {
@@ -34,6 +35,8 @@ class TMapForm : public QWidget {
     bool busy() const;
 
     MapView* view() const { return view_; }
+    // What changed since the master of the last output, offered by a button of its own.
+    ChangesPanel* changes() const { return changes_; }
     QString countLine() const;
 
     // Stands where the user left it last time; the first time beside the options window,
@@ -65,6 +68,7 @@ class TMapForm : public QWidget {
     QLabel* count_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* fitButton_ = nullptr;
+    ChangesPanel* changes_ = nullptr;
     QFutureWatcher<Result> watcher_;
     std::optional<SelectionModel> waiting_;
 };
