@@ -3,11 +3,13 @@
 // page; a text of several lines separates them with CR.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/KestroveError.h"
 
@@ -24,6 +26,16 @@ struct SaveChoice {
     std::filesystem::path path = {};
     // The file type chosen among the others offered; null for the output itself.
     const SaveFileType* other = nullptr;
+};
+
+// What a run wrote.
+struct WrittenOutput {
+    std::filesystem::path file;
+    std::string formatName;
+    // Records written that a glide computer loads: those switched on and readable.
+    std::size_t airspaces = 0;
+    // Records of the master file left out because they cannot be read; each was named.
+    std::size_t leftOut = 0;
 };
 
 class Dialogs {
@@ -49,6 +61,18 @@ class Dialogs {
     }
     // A file or conversion error that stopped the action in progress.
     virtual void showError(const KestroveError& error) = 0;
+
+    // Records left out of a written output: a line saying so, then each record's line in the
+    // master file and its fault, in the words of the check, and "and N more" past ten. By
+    // default one message of those lines, each "MASTER:LINE: error: TEXT".
+    struct LeftOutRecord {
+        std::size_t line;  // 0 for the last entry, "and N more"
+        std::string text;
+    };
+    virtual void showLeftOut(const std::string& summary, const std::string& master,
+                             const std::vector<LeftOutRecord>& records);
+    // What was written, before the program ends; the window says it, a batch run keeps quiet.
+    virtual void showWritten(const WrittenOutput&) {}
 };
 
 // Shows nothing, answers No and cancels the save dialog: for work that runs the program's

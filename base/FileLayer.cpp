@@ -11,12 +11,21 @@ int FileLayer::write(std::FILE* file, std::string_view bytes) {
     return errno != 0 ? errno : EIO;
 }
 
-// On disk before the caller moves the name: a late write error or a crash must not leave a
-// target empty or short in place of the old file.
-int FileLayer::finish(std::FILE* file) {
-    int error = std::fflush(file) != 0 ? errno : syncToDisk(file);
-    if (std::fclose(file) != 0 && error == 0) error = errno;
-    return error;
+int FileLayer::sync(std::FILE* file) {
+    return std::fflush(file) != 0 ? errno : syncToDisk(file);
+}
+
+int FileLayer::rename(std::FILE* file, const std::filesystem::path& from,
+                      const std::filesystem::path& to) {
+    return renameOpenFile(file, from, to);
+}
+
+int FileLayer::close(std::FILE* file) {
+    return std::fclose(file) != 0 ? errno : 0;
+}
+
+int FileLayer::syncFolder(const std::filesystem::path& folder) {
+    return syncFolderToDisk(folder);
 }
 
 FileLayer& realDisk() {

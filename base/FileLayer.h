@@ -1,8 +1,9 @@
 // The calls a safe write makes on the disk, in one place, so that a test can hand a writer a
-// disk that fills up or fails, the way the platform would.
+// disk that fills up, fails or loses power, the way the platform would.
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 namespace kestrove {
@@ -12,8 +13,15 @@ class FileLayer {
     virtual ~FileLayer() = default;
     // Each returns 0 or the platform's error number.
     virtual int write(std::FILE* file, std::string_view bytes);
-    // Flushes, puts the bytes on the disk and closes the file, closing it whatever happens.
-    virtual int finish(std::FILE* file);
+    // Flushes and puts the bytes on the disk, so that a crash cannot leave the file short.
+    virtual int sync(std::FILE* file);
+    // Gives the open file, from, the name to in the same folder, replacing what is there.
+    virtual int rename(std::FILE* file, const std::filesystem::path& from,
+                       const std::filesystem::path& to);
+    // Closes the file, whatever happens.
+    virtual int close(std::FILE* file);
+    // Puts the folder's names on the disk: only then does a rename outlast a power cut.
+    virtual int syncFolder(const std::filesystem::path& folder);
 };
 
 // The disk as the platform gives it.

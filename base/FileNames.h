@@ -2,9 +2,11 @@
 // names that more than one layer needs.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kestrove {
 
@@ -27,8 +29,20 @@ bool isProgramFileName(std::string_view name);
 // works on the other.
 std::optional<std::string_view> fileNameFault(std::string_view name);
 
-// The file name at the end of a path, after its last "/", "\\" or ":".
+// Why a file name with a ':' must not be written: on NTFS "UK.sua:x" is a stream inside
+// UK.sua, and "UK.sua::$DATA" UK.sua's own bytes. Nothing when it has none.
+std::optional<std::string_view> streamNameFault(std::string_view fileName);
+
+// The file name at the end of a path, after its last "/" or "\\" or a leading drive ("C:").
 std::string_view fileNamePart(std::string_view name);
+
+// Where a name leads once its links are followed to the end, as the system follows them; a
+// relative link from the link's own folder. error is set when a link cannot be read or the
+// links go round.
+std::filesystem::path followLinks(const std::filesystem::path& name, std::error_code& error);
+
+// The folder a name lies in: the current one for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& name);
 
 // The name with its extension (from the last "." of the file name on) replaced.
 std::string changeExtension(std::string_view name, std::string_view extension);

@@ -6,8 +6,14 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kestrove {
+
+// What a front end says when memory runs out, caught as std::bad_alloc at its edge. Unwound
+// that far, every safe writer has removed its unfinished file.
+inline constexpr std::string_view kOutOfMemoryMessage =
+    "out of memory: the run was stopped, and no file was left half-written";
 
 class KestroveError : public std::runtime_error {
   public:

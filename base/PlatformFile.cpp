@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -16,6 +19,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,32 +38,124 @@ extern "C" void onSignal(int signal) {
 
 #ifdef _WIN32
 
-std::FILE* openForReading(const std::filesystem::path& file) {
-    return _wfopen(file.c_str(), L"rb");
+namespace {
+
+// The C library's error number for the system's error code, as its own calls would set it.
+int errorNumberOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return EEXIST;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_INVALID_NAME:
+            return EINVAL;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENAMETOOLONG;
+        default:
+            return EIO;
+    }
 }
 
-// The C runtime MinGW links (msvcrt) does not know fopen's "x"; an exclusive create does the
-// same. An open file cannot be removed on Windows, which is lock enough.
-std::FILE* createNewFile(const std::filesystem::path& file) {
-    const int descriptor =
-        _wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-    if (descriptor < 0) return nullptr;
-    std::FILE* stream = _wfdopen(descriptor, L"wb");
+// The C library's stream over a handle the system opened; nullptr, with errno set, when the
+// handle is invalid or the stream cannot be made, and then the handle is closed.
+std::FILE* streamOf(HANDLE handle, int mode, const wchar_t* streamMode) {
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = errorNumberOf(GetLastError());
+        return nullptr;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), mode);
+    std::FILE* stream = descriptor < 0 ? nullptr : _wfdopen(descriptor, streamMode);
     if (stream == nullptr) {
         const int error = errno;
-        _close(descriptor);
+        if (descriptor < 0)
+            CloseHandle(handle);
+        else
+            _close(descriptor);
+        errno = error;
+    }
+    return stream;
+}
+
+// A file another run is reading cannot be replaced until it is closed, which takes it
+// moments: the rename waits that long before it gives up.
+constexpr ULONGLONG kReplaceWaitMilliseconds = 5000;
+
+bool heldByAnother(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+}
+
+}  // namespace
+
+// Shared for deletion too: a run that has just given its new file this name holds it open with
+// the right to delete it, and a reader that would not share that right could not open it.
+std::FILE* openForReading(const std::filesystem::path& file) {
+    return streamOf(CreateFileW(file.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+                    _O_RDONLY, L"rb");
+}
+
+// Opened for deletion too, and shared with nobody who would delete it: no other run can remove
+// the file while it is open, and renameOpenFile can still give it its name through the handle.
+// An open file that cannot be removed is Windows' own lock.
+std::FILE* createNewFile(const std::filesystem::path& file) {
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::FILE* stream = streamOf(handle, _O_WRONLY, L"wb");
+    if (stream == nullptr && handle != INVALID_HANDLE_VALUE) {
+        const int error = errno;
         _wremove(file.c_str());
         errno = error;
     }
     return stream;
 }
 
-bool lockedByAnother(const std::filesystem::path&) {
-    return false;
+void removeIfNoneHolds(const std::filesystem::path& file) {
+    _wremove(file.c_str());
 }
 
 int syncToDisk(std::FILE* file) {
     return _commit(_fileno(file)) == 0 ? 0 : errno;
+}
+
+// Through the open handle: a rename by name would need the file closed first, and in that
+// moment another run could take it for a leftover.
+int renameOpenFile(std::FILE* file, const std::filesystem::path&, const std::filesystem::path& to) {
+    std::error_code error;
+    const std::wstring name = std::filesystem::absolute(to, error).native();
+    if (error) return EINVAL;
+    std::vector<unsigned char> room(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(room.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, name.data(), rename->FileNameLength);
+    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    const ULONGLONG giveUp = GetTickCount64() + kReplaceWaitMilliseconds;
+    for (DWORD pause = 1;; pause = pause < 64 ? 2 * pause : pause) {
+        if (SetFileInformationByHandle(handle, FileRenameInfo, rename,
+                                       static_cast<DWORD>(room.size())))
+            return 0;
+        const DWORD failure = GetLastError();
+        if (!heldByAnother(failure) || GetTickCount64() >= giveUp) return errorNumberOf(failure);
+        Sleep(pause);
+    }
+}
+
+// Windows lets a program sync no folder; its file systems keep their names in order themselves.
+int syncFolderToDisk(const std::filesystem::path&) {
+    return 0;
 }
 
 int writeAccessError(const std::filesystem::path& file) {
@@ -107,11 +203,32 @@ std::FILE* openForReading(const std::filesystem::path& file) {
     return std::fopen(file.c_str(), "rb");
 }
 
+namespace {
+
+// The file open as descriptor still has the name it was made under.
+bool stillNamed(int descriptor, const std::filesystem::path& file) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+// Another run's clean-up holds a file only for the moment it takes to remove it, and removes
+// only a file it holds. So once this lock is taken, the name tells whether the file is still
+// there; a file system that gives no locks at all leaves files unheld, and the clean-up cannot
+// take them either.
 std::FILE* createNewFile(const std::filesystem::path& file) {
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) return nullptr;
-    // A lock the file system cannot give (some network disks) only costs the leftover check.
-    ::flock(descriptor, LOCK_EX | LOCK_NB);
+    while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (!stillNamed(descriptor, file)) {
+        ::close(descriptor);
+        errno = EEXIST;
+        return nullptr;
+    }
     std::FILE* stream = ::fdopen(descriptor, "wb");
     if (stream == nullptr) {
         const int error = errno;
@@ -122,16 +239,31 @@ std::FILE* createNewFile(const std::filesystem::path& file) {
     return stream;
 }
 
-bool lockedByAnother(const std::filesystem::path& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+// Held here, the file is no live run's: its writer is gone, or has yet to take its lock and
+// will find its file gone and make another.
+void removeIfNoneHolds(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0) return;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillNamed(descriptor, file))
+        ::unlink(file.c_str());
     ::close(descriptor);
-    return locked;
 }
 
 int syncToDisk(std::FILE* file) {
     return ::fsync(::fileno(file)) == 0 || errno == EINVAL ? 0 : errno;
+}
+
+// Renamed while still open, so still held: a file closed first could be taken for a leftover.
+int renameOpenFile(std::FILE*, const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int syncFolderToDisk(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const int error = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(descriptor);
+    return error;
 }
 
 int writeAccessError(const std::filesystem::path& file) {

@@ -12,17 +12,28 @@ namespace kestrove {
 // Opens a file of any name to read its bytes; nullptr, with errno set, when it cannot.
 std::FILE* openForReading(const std::filesystem::path& file);
 
-// Creates a file that must not exist yet and opens it to write bytes, locked so that another
-// run can tell it is in use; nullptr, with errno set, when it cannot.
+// Creates a file that must not exist yet and opens it to write bytes, held for as long as it
+// is open so that another run can tell it is in use; nullptr, with errno set, when it cannot.
+// errno is EEXIST when the name is taken, or when another run took the file for a leftover in
+// the moment before it was held: another name will do.
 std::FILE* createNewFile(const std::filesystem::path& file);
 
-// True while another process holds the lock of a file made by createNewFile. Where an open
-// file cannot be removed anyway (Windows), always false.
-bool lockedByAnother(const std::filesystem::path& file);
+// Removes a file made by createNewFile unless a live process holds it open: what a run killed
+// outright left behind. Where the platform cannot tell, the file stays.
+void removeIfNoneHolds(const std::filesystem::path& file);
 
 // Pushes a flushed file's bytes to the disk. Returns 0 or the platform's error number; a
 // file system that cannot sync at all is no error.
 int syncToDisk(std::FILE* file);
+
+// Gives a file made by createNewFile, still open, the name to in its folder, replacing the
+// file there: it stays held until its new name is in place. 0 or the platform's error number.
+int renameOpenFile(std::FILE* file, const std::filesystem::path& from,
+                   const std::filesystem::path& to);
+
+// Pushes the folder's names to the disk, a rename among them. 0 or the platform's error
+// number; a file system that cannot sync a folder is no error.
+int syncFolderToDisk(const std::filesystem::path& folder);
 
 // 0 when the file may be written by this user or does not exist, else the error number.
 int writeAccessError(const std::filesystem::path& file);

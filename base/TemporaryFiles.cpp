@@ -16,9 +16,6 @@ constexpr std::string_view kBeginning = ".kestrove-";
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 8;
 
-// When this run began: a temporary file older than that cannot be one of its own.
-const std::filesystem::file_time_type kRunStart = std::filesystem::file_time_type::clock::now();
-
 // Names kept where a signal handler may read them: fixed places, no allocation, each marked
 // in use only once its name is whole.
 using Character = std::filesystem::path::value_type;
@@ -82,14 +79,14 @@ void removeLiveTemporaryFiles() {
     for (Place& place : places) place.inUse = 0;
 }
 
+// No file time tells a leftover from a live file: times are coarse, and a run may start a
+// moment after another. The one mark is that no live process holds the file.
 void removeLeftoversIn(const std::filesystem::path& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!isTemporaryName(entry->path()) || !entry->is_regular_file(error)) continue;
-        if (entry->last_write_time(error) >= kRunStart || error) continue;
-        if (lockedByAnother(entry->path())) continue;
-        std::filesystem::remove(entry->path(), error);
+        if (isTemporaryName(entry->path()) && entry->is_regular_file(error))
+            removeIfNoneHolds(entry->path());
         error.clear();
     }
 }

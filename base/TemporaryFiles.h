@@ -23,8 +23,8 @@ void forget(std::size_t place);
 // Removes every temporary file still kept in mind: the program is ending mid-write.
 void removeLiveTemporaryFiles();
 
-// Removes the temporary files of the program's naming in folder that are older than this run
-// and not in use: what a run killed outright left behind.
+// Removes the temporary files of the program's naming in folder that no live process holds:
+// what a run killed outright left behind.
 void removeLeftoversIn(const std::filesystem::path& folder);
 
 }  // namespace kestrove

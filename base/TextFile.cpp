@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "base/FileNames.h"
 #include "base/KestroveError.h"
 #include "base/PlatformFile.h"
 #include "base/TemporaryFiles.h"
@@ -15,12 +17,13 @@ namespace {
 // Reads of this size keep the system calls few; the buffer grows only for a longer line.
 constexpr std::size_t kReadSize = 1 << 16;
 
+// A name another file has, or one whose file another run's clean-up took in the moment before
+// it was held, costs another try; this many in a row is no chance but a fault.
+constexpr int kNameAttempts = 100;
+
 std::string platformMessage(int error) {
     return std::generic_category().message(error);
 }
-
-// Links followed to the end, at most this many of them, as the system follows them.
-constexpr int kLinkHops = 40;
 
 [[noreturn]] void refuse(const std::filesystem::path& target, const std::string& detail) {
     throw KestroveError(target, detail);
@@ -31,32 +34,23 @@ constexpr int kLinkHops = 40;
 // exists there must be a regular file; a link whose folder is not there (a card not put in)
 // is refused rather than replaced by a file of its own.
 std::filesystem::path writeTarget(const std::filesystem::path& target) {
-    std::filesystem::path place = target;
-    for (int hops = 0;; ++hops) {
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::symlink_status(place, error);
-        switch (status.type()) {
-            case std::filesystem::file_type::symlink: {
-                if (hops == kLinkHops) refuse(target, platformMessage(ELOOP));
-                const std::filesystem::path next = std::filesystem::read_symlink(place, error);
-                if (error) refuse(target, error.message());
-                place = next.is_absolute() ? next : place.parent_path() / next;
-                continue;
-            }
-            case std::filesystem::file_type::not_found:
-                if (place != target && !std::filesystem::is_directory(place.parent_path(), error))
-                    refuse(target, "is a link to " + ansiName(place) +
-                                       ", and the folder it points into is not there");
-                return place;
-            case std::filesystem::file_type::regular:
-                return place;
-            case std::filesystem::file_type::directory:
-                refuse(target, platformMessage(EISDIR));
-            default:
-                if (error) refuse(target, error.message());
-                // A pipe or a device would be replaced by a file, or never take the bytes.
-                refuse(target, "not a regular file");
-        }
+    std::error_code error;
+    const std::filesystem::path place = followLinks(target, error);
+    if (error) refuse(target, error.message());
+    switch (std::filesystem::symlink_status(place, error).type()) {
+        case std::filesystem::file_type::not_found:
+            if (place != target && !std::filesystem::is_directory(folderOf(place), error))
+                refuse(target, "is a link to " + ansiName(place) +
+                                   ", and the folder it points into is not there");
+            return place;
+        case std::filesystem::file_type::regular:
+            return place;
+        case std::filesystem::file_type::directory:
+            refuse(target, platformMessage(EISDIR));
+        default:
+            if (error) refuse(target, error.message());
+            // A pipe or a device would be replaced by a file, or never take the bytes.
+            refuse(target, "not a regular file");
     }
 }
 
@@ -82,7 +76,9 @@ TextReader::TextReader(std::filesystem::path path) : LineSource(std::move(path))
     file_ = openForReading(path_);
     if (file_ == nullptr) throw KestroveError(path_, platformMessage(errno));
     capacity_ = kReadSize;
-    buffer_ = std::make_unique<char[]>(capacity_);
+    // Left unfilled: every byte is read in before it is looked at, and zeros would cost each
+    // file opened, however short, a pass over the whole buffer.
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     data_ = buffer_.get();
 }
 
@@ -96,7 +92,7 @@ bool TextReader::refill() {
     std::size_t kept = end_ - begin_;
     if (kept > kLongestLine) tooLong();
     if (kept == capacity_) {
-        std::unique_ptr<char[]> larger = std::make_unique<char[]>(2 * capacity_);
+        std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(2 * capacity_);
         std::memcpy(larger.get(), buffer_.get(), kept);
         buffer_ = std::move(larger);
         capacity_ *= 2;
@@ -119,22 +115,15 @@ TextWriter::TextWriter(std::filesystem::path target, FileLayer& disk) : disk_(di
     if (target.native().find('\0') != std::string::npos)
         throw KestroveError(target, platformMessage(EINVAL));
     target_ = writeTarget(target);
+    if (std::optional<std::string_view> fault = streamNameFault(ansiName(target_.filename())))
+        throw KestroveError(target, std::string(*fault));
     // The rename would replace a file the user made read-only; writing in place would not.
     if (int denied = writeAccessError(target_); denied != 0) fail(denied);
-    const std::filesystem::path folder = target_.parent_path();
-    removeLeftoversIn(folder.empty() ? std::filesystem::path(".") : folder);
-    const std::filesystem::path temporary = temporaryNameIn(folder);
-    // Kept in mind before it exists, so that no moment of an interruption leaves it behind.
-    remembered_ = remember(temporary);
-    file_ = createNewFile(temporary);
-    if (file_ == nullptr) {
-        const int error = errno;
-        forget(remembered_);
-        fail(error);
-    }
-    temporary_ = temporary;
+    folder_ = folderOf(target_);
+    removeLeftoversIn(folder_);
+    createTemporaryFile();
     keepPermissionsOf(target_, temporary_);
-    buffer_ = std::make_unique<char[]>(kBufferSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 TextWriter::~TextWriter() {
@@ -164,16 +153,35 @@ void TextWriter::flushBuffer() {
     used_ = 0;
 }
 
+void TextWriter::createTemporaryFile() {
+    for (int attempt = 1;; ++attempt) {
+        const std::filesystem::path temporary = temporaryNameIn(target_.parent_path());
+        // Kept in mind before it exists, so that no moment of an interruption leaves it behind.
+        remembered_ = remember(temporary);
+        file_ = createNewFile(temporary);
+        if (file_ != nullptr) {
+            temporary_ = temporary;
+            return;
+        }
+        const int error = errno;
+        forget(remembered_);
+        if (error != EEXIST || attempt == kNameAttempts) fail(error);
+    }
+}
+
+// The bytes on the disk before the name moves, and the name on the disk before the run says
+// it is done: after a power cut the target is the old file or the new one whole, and once
+// commit returns, the new one. The file stays open, and so held, until it has its name.
 void TextWriter::commit() {
     flushBuffer();
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (int error = disk_.finish(file); error != 0) fail(error);
-    std::error_code renameError;
-    std::filesystem::rename(temporary_, target_, renameError);
-    if (renameError) fail(renameError.message());
+    if (int error = disk_.sync(file_); error != 0) fail(error);
+    if (int error = disk_.rename(file_, temporary_, target_); error != 0) fail(error);
     temporary_.clear();
     forget(remembered_);
+    std::FILE* file = file_;
+    file_ = nullptr;
+    if (int error = disk_.close(file); error != 0) fail(error);
+    if (int error = disk_.syncFolder(folder_); error != 0) fail(error);
 }
 
 void TextWriter::fail(int error) {

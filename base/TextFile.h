@@ -56,7 +56,7 @@ class TextWriter : public LineSink {
     void emit(std::string_view line) override { writeLine(line); }
     void emitPieces(std::span<const std::string_view> pieces) override;
 
-    // Flushes, syncs, closes and moves the complete file over the target.
+    // Syncs the complete file, moves it over the target and syncs the folder.
     void commit();
     const std::filesystem::path& target() const { return target_; }
 
@@ -69,6 +69,7 @@ class TextWriter : public LineSink {
             putAfterFlush(bytes);
         }
     }
+    void createTemporaryFile();
     void putAfterFlush(std::string_view bytes);
     void flushBuffer();
     [[noreturn]] void fail(int error);
@@ -78,6 +79,7 @@ class TextWriter : public LineSink {
     static constexpr std::size_t kBufferSize = 1 << 16;
 
     std::filesystem::path target_;
+    std::filesystem::path folder_;  // where the target and its temporary file lie
     std::filesystem::path temporary_;
     std::size_t remembered_ = 0;  // where the temporary file is kept in mind for an interruption
     FileLayer& disk_;

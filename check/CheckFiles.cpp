@@ -30,8 +30,7 @@ bool present(const std::filesystem::path& file) {
 
 }  // namespace
 
-Findings CheckFiles(const std::filesystem::path& workingDir) {
-    Findings findings;
+void CheckFiles(const std::filesystem::path& workingDir, Findings& findings) {
     const std::filesystem::path master = workingDir / kMasterFileName;
     if (run(checkMaster, master, findings)) run(checkRecords, master, findings);
     const std::filesystem::path settings = workingDir / kSettingsFileName;
@@ -45,7 +44,6 @@ Findings CheckFiles(const std::filesystem::path& workingDir) {
         run(checkMapping, workingDir / kMappingFileName, findings);
     if (present(workingDir / kColoursFileName))
         run(checkColours, workingDir / kColoursFileName, findings);
-    return findings;
 }
 
 }  // namespace kestrove

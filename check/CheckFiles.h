@@ -8,7 +8,8 @@
 
 namespace kestrove {
 
-// A file that cannot be read is itself a finding.
-Findings CheckFiles(const std::filesystem::path& workingDir);
+// Each finding goes to findings as it is found, the files in turn; a file that cannot be read
+// is itself a finding.
+void CheckFiles(const std::filesystem::path& workingDir, Findings& findings);
 
 }  // namespace kestrove

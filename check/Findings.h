@@ -3,8 +3,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace kestrove {
 
@@ -20,22 +20,25 @@ struct Finding {
     std::string text;
 };
 
+// Tells each finding the moment it is found, and counts them: a damaged file of a million
+// faults costs no memory for them.
 class Findings {
   public:
+    using Teller = std::function<void(const Finding&)>;
+    explicit Findings(Teller tell = {}) : tell_(std::move(tell)) {}
+
     void error(const std::filesystem::path& file, std::size_t line, std::string text);
     void warning(const std::filesystem::path& file, std::size_t line, std::string text);
 
-    // In the order the files were checked, each file's findings by line.
-    std::vector<Finding> inOrder() const;
     std::size_t errors() const { return errors_; }
-    std::size_t warnings() const { return list_.size() - errors_; }
+    std::size_t warnings() const { return warnings_; }
 
   private:
     void add(Finding finding);
 
-    std::vector<Finding> list_;
-    std::vector<std::filesystem::path> files_;
+    Teller tell_;
     std::size_t errors_ = 0;
+    std::size_t warnings_ = 0;
 };
 
 }  // namespace kestrove

@@ -12,10 +12,32 @@ std::string inQuotes(std::string_view name) {
     return "\"" + visible(name) + "\"";
 }
 
+void tell(const std::filesystem::path& master, const NamedLine& one, const NamedLine& other,
+          bool same, std::string_view kind, bool byPrefix, Findings& findings) {
+    // Told at the later of the two lines, naming the earlier.
+    const NamedLine* first = &one;
+    const NamedLine* second = &other;
+    if (second->line < first->line) std::swap(first, second);
+    std::string text = "the " + std::string(kind) + " " + inQuotes(second->name);
+    const std::string line = "line " + std::to_string(first->line);
+    if (same)
+        text += " has the same name as the one on " + line;
+    else if (second->name.size() > first->name.size())
+        text += " begins with " + inQuotes(first->name) + ", the name of the one on " + line;
+    else
+        text +=
+            " is the beginning of " + inQuotes(first->name) + ", the name of the one on " + line;
+    text += byPrefix ? ": saved names are matched by their beginning, so choosing one chooses both"
+                     : ": only the later can be the home club";
+    findings.error(master, second->line, text);
+}
+
 }  // namespace
 
-// Sorted by their letters ignoring case, the names that begin with a name follow it directly,
-// so each pair is found without comparing every name with every other.
+// Sorted by their letters ignoring case, equal names stand together and a name that begins
+// another stands before it, so each fault is found without comparing every name with every
+// other. Each entry is told once at most for each kind of fault, against the first entry of
+// that name: a file of a thousand copies of one name gets a thousand findings, not a million.
 void checkGroupNames(const std::filesystem::path& master, const std::vector<NamedLine>& names,
                      std::string_view kind, bool byPrefix, Findings& findings) {
     struct Sorted {
@@ -25,32 +47,28 @@ void checkGroupNames(const std::filesystem::path& master, const std::vector<Name
     std::vector<Sorted> sorted;
     for (const NamedLine& named : names)
         if (!named.name.empty()) sorted.push_back({loweredAscii(named.name), &named});
+    // Stable: of equal names, the first in the file comes first.
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        for (std::size_t j = i + 1; j < sorted.size(); ++j) {
-            const bool same = sorted[j].key == sorted[i].key;
-            if (!same && !(byPrefix && std::string_view(sorted[j].key).starts_with(sorted[i].key)))
-                break;
-            // Told at the later of the two lines, naming the earlier.
-            const NamedLine* first = sorted[i].entry;
-            const NamedLine* second = sorted[j].entry;
-            if (second->line < first->line) std::swap(first, second);
-            std::string text = "the " + std::string(kind) + " " + inQuotes(second->name);
-            const std::string other = "line " + std::to_string(first->line);
-            if (same)
-                text += " has the same name as the one on " + other;
-            else if (second->name.size() > first->name.size())
-                text +=
-                    " begins with " + inQuotes(first->name) + ", the name of the one on " + other;
-            else
-                text += " is the beginning of " + inQuotes(first->name) +
-                        ", the name of the one on " + other;
-            text += byPrefix ? ": saved names are matched by their beginning, so choosing one "
-                               "chooses both"
-                             : ": only the later can be the home club";
-            findings.error(master, second->line, text);
+    // The first entries of the shorter names that begin the one being looked at, longest last.
+    std::vector<const Sorted*> beginnings;
+    for (std::size_t i = 0; i < sorted.size();) {
+        std::size_t end = i + 1;
+        while (end < sorted.size() && sorted[end].key == sorted[i].key) ++end;
+        for (std::size_t k = i + 1; k < end; ++k)
+            tell(master, *sorted[i].entry, *sorted[k].entry, true, kind, byPrefix, findings);
+        if (byPrefix) {
+            while (!beginnings.empty() &&
+                   !std::string_view(sorted[i].key).starts_with(beginnings.back()->key))
+                beginnings.pop_back();
+            if (!beginnings.empty()) {
+                for (std::size_t k = i; k < end; ++k)
+                    tell(master, *beginnings.back()->entry, *sorted[k].entry, false, kind, byPrefix,
+                         findings);
+            }
+            beginnings.push_back(&sorted[i]);
         }
+        i = end;
     }
 }
 

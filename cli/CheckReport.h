@@ -2,14 +2,14 @@
 // editors and terminals can jump to the line, then the counts.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
-
-#include "check/Findings.h"
 
 namespace kestrove {
 
-// "FILE:LINE: error: TEXT" or "... warning: ...", then "N errors, M warnings". Returns the
-// exit status: 1 when there is an error, else 0.
-int printFindings(std::ostream& out, const Findings& findings);
+// Checks the working folder, printing "FILE:LINE: error: TEXT" or "... warning: ..." for each
+// finding as it is found, then "N errors, M warnings". Returns the exit status: 1 when there
+// is an error, else 0.
+int printFindings(std::ostream& out, const std::filesystem::path& workingDir);
 
 }  // namespace kestrove

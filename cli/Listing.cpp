@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/TextUtil.h"
+
 namespace kestrove {
 namespace {
 
@@ -10,8 +12,10 @@ class Record {
   public:
     Record(std::ostream& out, std::string_view kind) : out_(out) { out_ << kind; }
     ~Record() { out_ << '\n'; }
+    // Shown as messages show it: a TAB in a name would split the record, and other control
+    // bytes would garble the terminal.
     Record& operator<<(std::string_view text) {
-        out_ << '\t' << text;
+        out_ << '\t' << visible(text);
         return *this;
     }
     Record& operator<<(int number) {

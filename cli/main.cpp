@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 #include "base/PlatformFile.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
-#include "check/CheckFiles.h"
+#include "cli/Changes.h"
 #include "cli/CheckReport.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
@@ -75,6 +76,8 @@ struct Arguments {
     std::string map;
     std::string geojson;
     std::string kml;
+    std::string changes;
+    std::string changesMap;
 };
 
 // The picture of what the run would write, through the safe writer; the count line on
@@ -104,9 +107,19 @@ int statusOf(kestrove::RunResult result, const kestrove::ConsoleDialogs& dialogs
     return report.leftOut > 0 ? kWrittenWithRecordsLeftOut : kSuccess;
 }
 
+// What changed from an older master to the folder's; the messages of a run on standard error.
+int printChanges(const Arguments& arguments, const std::filesystem::path& folder) {
+    std::optional<std::filesystem::path> map;
+    if (!arguments.changesMap.empty()) map = kestrove::pathFromAnsi(arguments.changesMap);
+    kestrove::ConsoleDialogs dialogs(std::cerr, folder, std::nullopt, false);
+    return kestrove::printChanges(folder, kestrove::pathFromAnsi(arguments.changes), map, std::cout,
+                                  dialogs);
+}
+
 int run(const Arguments& arguments, int format) {
     std::filesystem::path folder = kestrove::pathFromAnsi(arguments.folder);
-    if (arguments.check) return kestrove::printFindings(std::cout, kestrove::CheckFiles(folder));
+    if (arguments.check) return kestrove::printFindings(std::cout, folder);
+    if (!arguments.changes.empty()) return printChanges(arguments, folder);
     std::optional<std::filesystem::path> output, map;
     if (!arguments.output.empty()) output = kestrove::pathFromAnsi(arguments.output);
     if (!arguments.map.empty()) map = kestrove::pathFromAnsi(arguments.map);
@@ -172,12 +185,24 @@ int main(int argc, char** argv) {
                    "Write a picture (SVG) of what the output would hold; write nothing else")
         ->option_text("FILE.svg");
     app.add_flag("--save-settings", arguments.saveSettings, "Rewrite Kestrove.ini, as OK does");
+    // The picture is all that --map writes.
+    app.get_option("--map")->excludes("-o", "--save-settings");
     app.add_flag("--overwrite-mapping", arguments.overwriteMapping,
                  "Answer Yes when asked to overwrite a faulty OAMapping.ini");
     app.add_flag("--check", arguments.check,
                  "Check the master file and the settings files for faults, each named at its "
                  "line; write nothing")
         ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f", "--map");
+    app.add_option("--changes", arguments.changes,
+                   "Tell what changed from OLD_MASTER to the folder's master file, and which saved "
+                   "choices no longer match; write nothing")
+        ->option_text("OLD_MASTER")
+        ->excludes("--check", "--list", "--save-settings", "--overwrite-mapping", "-o", "-f",
+                   "--map");
+    app.add_option("--changes-map", arguments.changesMap,
+                   "With --changes: also write a picture (SVG) of the changes")
+        ->option_text("FILE.svg")
+        ->needs("--changes");
     // A map file is an action of its own, for the choices as they are, in any format.
     for (auto [option, target, what] :
          {std::tuple{"--geojson", &arguments.geojson, "GeoJSON (RFC 7946)"},
@@ -187,7 +212,7 @@ int main(int argc, char** argv) {
                            "; write nothing else")
             ->option_text("FILE")
             ->excludes("--list", "--save-settings", "--overwrite-mapping", "-o", "-f", "--map",
-                       "--check");
+                       "--check", "--changes");
     }
     app.get_option("--geojson")->excludes("--kml");
     app.footer(
@@ -211,5 +236,10 @@ int main(int argc, char** argv) {
         }
         format = *parsed;
     }
-    return run(arguments, format);
+    try {
+        return run(arguments, format);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "kestrove-cli: " << kestrove::kOutOfMemoryMessage << std::endl;
+        return kFailure;
+    }
 }

@@ -1,5 +1,6 @@
 // What the fuzz harnesses share: a scratch folder of the process's own, outside the
-// repository, dialogs that answer without anyone there, and a stop for a broken promise.
+// repository, a folder for each input in it, dialogs that answer without anyone there, and a
+// stop for a broken promise.
 #pragma once
 
 #include <unistd.h>
@@ -39,14 +40,40 @@ inline const std::filesystem::path& ownFolder() {
     return *folder;
 }
 
-// The process's folder, emptied of what the last input left there.
-inline const std::filesystem::path& freshFolder() {
-    const std::filesystem::path& folder = ownFolder();
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(folder))
-        std::filesystem::remove_all(entry.path());
-    return folder;
+// A promise of the code that the input broke: reported like a crash, with the input kept.
+[[noreturn]] inline void broken(const char* promise) {
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
 }
+
+// A folder of its own for one input, inside the process's folder, removed when the input is
+// done. By then only the files allowed may stand in it: a temporary file of the safe writer
+// must never outlive its writer, whatever happened. Removing the folder tells whether anything
+// else is left without listing it, which costs more than many a run.
+class RunFolder {
+  public:
+    explicit RunFolder(std::set<std::string> allowed) : allowed_(std::move(allowed)) {
+        std::filesystem::create_directory(path_);
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        for (const std::string& name : allowed_) std::filesystem::remove(path_ / name, ignored);
+        std::error_code left;
+        std::filesystem::remove(path_, left);
+        if (left) broken("a stray file was left");
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+    // A file the run may leave, such as an output under a name chosen on the way.
+    void allow(std::string name) { allowed_.insert(std::move(name)); }
+
+  private:
+    std::filesystem::path path_ = ownFolder() / "run";
+    std::set<std::string> allowed_;
+};
 
 inline void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -56,21 +83,6 @@ inline void writeFile(const std::filesystem::path& file, std::string_view bytes)
 inline std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A promise of the code that the input broke: reported like a crash, with the input kept.
-[[noreturn]] inline void broken(const char* promise) {
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
-
-// Nothing but the files named may stand in the folder after a run: a temporary file of
-// the safe writer must never outlive its writer, whatever happened.
-inline void expectOnlyFiles(const std::filesystem::path& folder,
-                            const std::set<std::string>& names) {
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::directory_iterator(folder))
-        if (!names.contains(entry.path().filename().string())) broken("a stray file was left");
 }
 
 class QuietDialogs : public Dialogs {

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (code.size() > 4) fuzz::broken("a code longer than four characters");
 
     // The same bytes as the user's file, prepared as a run prepares them.
-    const std::filesystem::path& folder = fuzz::freshFolder();
+    fuzz::RunFolder folder({std::string(kMappingFileName), std::string(kColoursFileName)});
     const std::filesystem::path file = folder / kMappingFileName;
     fuzz::writeFile(file, input);
 
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.ColourMode = size % 2 == 1;
     dialogs.answer = size % 3 == 0;
     try {
-        PrepareOpenAir(state, folder, dialogs);
+        PrepareOpenAir(state, folder.path(), dialogs);
     } catch (const KestroveError&) {
         fuzz::broken("a readable mapping file stopped the preparation");
     }
@@ -43,6 +43,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& line : defaultMappingLines()) expected += line + "\r\n";
     }
     if (fuzz::readFile(file) != expected) fuzz::broken("the mapping file changed unasked");
-    fuzz::expectOnlyFiles(folder, {std::string(kMappingFileName), std::string(kColoursFileName)});
     return 0;
 }

@@ -1,5 +1,7 @@
-// The scan and the filter pass in every format, through the run sequence as the batch front
-// end drives it. The input is a master file, then optionally a form feed and a settings file.
+// The scan and the filter pass through the run sequence as the batch front end drives it, in
+// one format an input. The first byte chooses the run: the format (its low bits), whether the
+// settings are saved (0x40) and whether every choice is turned over (0x80). Then comes a
+// master file and, after a form feed, optionally a settings file.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -27,32 +29,32 @@ void flipChoices(SelectionModel& model) {
     model.options.HomeClubIndex = static_cast<int>(model.GlidingClubs.size());
 }
 
-// The proposed name must never lead out of the working folder.
+// The proposed name must never lead out of the working folder; the file it names may stay.
 class CheckingDialogs : public ConsoleDialogs {
   public:
-    CheckingDialogs(std::ostream& console, const std::filesystem::path& folder)
-        : ConsoleDialogs(console, folder, std::nullopt, false), folder_(folder) {}
-
-    // The program's own files and every output chosen so far.
-    std::set<std::string> known{std::begin(kProgramFileNames), std::end(kProgramFileNames)};
+    CheckingDialogs(std::ostream& console, fuzz::RunFolder& folder)
+        : ConsoleDialogs(console, folder.path(), std::nullopt, false), folder_(folder) {}
 
     std::optional<std::filesystem::path> chooseSaveFile(const std::string& proposed) override {
         std::optional<std::filesystem::path> chosen = ConsoleDialogs::chooseSaveFile(proposed);
-        if (chosen && chosen->parent_path() != folder_) fuzz::broken("output outside the folder");
-        if (chosen) known.insert(chosen->filename().string());
+        if (chosen && chosen->parent_path() != folder_.path())
+            fuzz::broken("output outside the folder");
+        if (chosen) folder_.allow(chosen->filename().string());
         return chosen;
     }
 
   private:
-    std::filesystem::path folder_;
+    fuzz::RunFolder& folder_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (size == 0) return 0;
+    const std::uint8_t run = data[0];
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::size_t split = input.find('\f');
-    const std::filesystem::path& folder = fuzz::freshFolder();
+    fuzz::RunFolder folder({std::begin(kProgramFileNames), std::end(kProgramFileNames)});
     fuzz::writeFile(folder / kMasterFileName, input.substr(0, split));
     if (split != std::string_view::npos)
         fuzz::writeFile(folder / kSettingsFileName, input.substr(split + 1));
@@ -60,14 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream console;
     CheckingDialogs dialogs(console, folder);
     SelectionModel model;
-    if (!LoadChoices(model, folder, dialogs)) return 0;
-    // Inputs of odd length take the other side of every choice.
-    if (size % 2 == 1) flipChoices(model);
-    for (const OutputFormatEntry& format : kOutputFormats) {
-        SelectionModel run = model;
-        run.options.OutputFormat = format.Id;
-        DoIt(run, folder, dialogs, {.saveSettings = format.Id == kTnpFormat.Id});
-        fuzz::expectOnlyFiles(folder, dialogs.known);
-    }
+    if (!LoadChoices(model, folder.path(), dialogs)) return 0;
+    if ((run & 0x80) != 0) flipChoices(model);
+    model.options.OutputFormat = (run & 0x3F) % static_cast<int>(kOutputFormats.size());
+    DoIt(model, folder.path(), dialogs, {.saveSettings = (run & 0x40) != 0});
     return 0;
 }

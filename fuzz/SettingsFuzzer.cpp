@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saved lines go back as selected LoAs: they must come back as the same saved lines.
     model.options.HomeClubIndex = model.options.HomeClub.empty() ? 0 : 1;
     for (const std::string& name : saved) model.loas.push_back({name, 0, 0, true});
-    const std::filesystem::path file = fuzz::freshFolder() / kSettingsFileName;
+    fuzz::RunFolder folder({std::string(kSettingsFileName)});
+    const std::filesystem::path file = folder / kSettingsFileName;
     SaveSettings(file, model);
     SelectionOptions again;
     SavedLines savedAgain;

@@ -20,9 +20,9 @@ double degrees(double radians) {
 
 // The angle at the centre that one chord may span: the chord's middle lies
 // radius * (1 - cos(step / 2)) inside the curve.
-double largestStep(double radiusMetres) {
-    if (radiusMetres <= kLargestChordErrorMetres) return kLargestStep;
-    return std::min(kLargestStep, 2.0 * std::acos(1.0 - kLargestChordErrorMetres / radiusMetres));
+double largestStep(double radiusMetres, double chordErrorMetres) {
+    if (radiusMetres <= chordErrorMetres) return kLargestStep;
+    return std::min(kLargestStep, 2.0 * std::acos(1.0 - chordErrorMetres / radiusMetres));
 }
 
 }  // namespace
@@ -56,9 +56,9 @@ LatLon destination(LatLon from, double bearing, double metres) {
     return {degrees(phi2), degrees(lambda2)};
 }
 
-std::vector<LatLon> circleOutline(LatLon centre, double radiusMetres) {
-    const int sides =
-        static_cast<int>(std::ceil(2.0 * std::numbers::pi / largestStep(radiusMetres)));
+std::vector<LatLon> circleOutline(LatLon centre, double radiusMetres, double chordErrorMetres) {
+    const int sides = static_cast<int>(
+        std::ceil(2.0 * std::numbers::pi / largestStep(radiusMetres, chordErrorMetres)));
     std::vector<LatLon> outline;
     outline.reserve(static_cast<std::size_t>(sides));
     for (int i = 0; i < sides; ++i)
@@ -66,12 +66,14 @@ std::vector<LatLon> circleOutline(LatLon centre, double radiusMetres) {
     return outline;
 }
 
-void appendArc(std::vector<LatLon>& outline, LatLon centre, LatLon start, LatLon end, Turn turn) {
+void appendArc(std::vector<LatLon>& outline, LatLon centre, LatLon start, LatLon end, Turn turn,
+               double chordErrorMetres) {
     const double radius = distanceMetres(centre, start);
     const double from = bearingDegrees(centre, start), to = bearingDegrees(centre, end);
     double sweep = turn == Turn::Clockwise ? to - from : from - to;
     if (sweep < 0) sweep += 360.0;
-    const int steps = static_cast<int>(std::ceil(radians(sweep) / largestStep(radius)));
+    const int steps =
+        static_cast<int>(std::ceil(radians(sweep) / largestStep(radius, chordErrorMetres)));
     if (steps == 0) {
         outline.push_back(end);
         return;

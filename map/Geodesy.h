@@ -1,5 +1,6 @@
 // Positions on the sphere the map works on, and the outlines of circles and arcs on it,
-// made of enough vertices that no chord strays more than about 50 m from the curve.
+// made of enough vertices that no chord strays more than about 50 m from the curve (or less,
+// where a comparison of outlines asks for it).
 #pragma once
 
 #include <vector>
@@ -27,11 +28,13 @@ enum class Turn { Clockwise, Anticlockwise };
 
 // The vertices of a circle, starting due north and running clockwise; the ring closes back
 // to the first vertex implicitly.
-std::vector<LatLon> circleOutline(LatLon centre, double radiusMetres);
+std::vector<LatLon> circleOutline(LatLon centre, double radiusMetres,
+                                  double chordErrorMetres = kLargestChordErrorMetres);
 
 // Appends the arc from start around centre to end, at the distance of start from centre:
 // the vertices after start, the last of them end itself. Start and end in the same
 // direction from the centre make no arc, only end.
-void appendArc(std::vector<LatLon>& outline, LatLon centre, LatLon start, LatLon end, Turn turn);
+void appendArc(std::vector<LatLon>& outline, LatLon centre, LatLon start, LatLon end, Turn turn,
+               double chordErrorMetres = kLargestChordErrorMetres);
 
 }  // namespace kestrove

@@ -24,6 +24,11 @@ std::string classLabel(std::string_view code) {
     return code.empty() ? std::string("No class") : std::string(code);
 }
 
+std::string_view classNote(std::string_view code) {
+    const ClassStyle* style = styleOf(code);
+    return style ? style->Note : std::string_view();
+}
+
 std::size_t classOrder(std::string_view code) {
     const ClassStyle* style = styleOf(code);
     return style ? static_cast<std::size_t>(style - kClassStyles.data()) : kClassStyles.size();

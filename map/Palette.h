@@ -19,30 +19,47 @@ struct ClassStyle {
     std::string_view Code;
     std::string_view Label;
     Colour Rgb;
+    std::string_view Note;  // what the legend adds under the label, when anything
 };
 
-// Reds for what a glider must stay out of, blues and greens for what it may enter with a
-// clearance or a call, greys for the rest.
+// Every class told apart at a glance, also with red-green colour blindness: each pair of
+// these, with the home club's and the unknown class's colours, differs by a CIEDE2000 colour
+// difference of 11.5 or more, seen normally and through the deuteranopia and protanopia
+// simulations of Machado, Oliveira and Fernandes (2009), and each stands out from the land
+// and the sea. Class A is red, Class D dark blue, Danger orange and Prohibited nearly black;
+// the others stand where they differ most from these and from each other.
 inline constexpr std::array<ClassStyle, 14> kClassStyles{{
-    {"A", "Class A", {200, 0, 0}},
-    {"B", "Class B", {220, 60, 0}},
-    {"C", "Class C", {230, 110, 0}},
-    {"CTR", "CTA/CTR", {190, 0, 60}},
-    {"D", "Class D", {0, 70, 220}},
-    {"E", "Class E", {0, 150, 170}},
-    {"F", "Class F", {110, 110, 0}},
-    {"G", "Class G", {190, 150, 0}},
-    {"X", "Class X", {110, 110, 110}},
-    {"P", "Prohibited", {120, 0, 0}},
-    {"R", "Restricted", {170, 0, 110}},
-    {"Q", "Danger", {230, 0, 140}},
-    {"GP", "Glider prohibited", {90, 0, 150}},
-    {"W", "Wave box", {0, 140, 60}},
+    {"A", "Class A", {224, 88, 84}, {}},
+    {"B", "Class B", {241, 0, 188}, {}},
+    {"C", "Class C", {70, 49, 28}, {}},
+    {"CTR", "CTA/CTR", {185, 16, 74}, {}},
+    {"D", "Class D", {28, 45, 131}, {}},
+    {"E", "Class E", {55, 123, 154}, {}},
+    {"F", "Class F", {92, 74, 4}, {}},
+    {"G", "Class G", {134, 111, 1}, {}},
+    {"X",
+     "Class X",
+     {108, 108, 106},
+     "no class given: the Glide Navigator format comments class lines out"},
+    {"P", "Prohibited", {61, 1, 42}, {}},
+    {"R", "Restricted", {202, 88, 254}, {}},
+    {"Q", "Danger", {230, 128, 1}, {}},
+    {"GP", "Glider prohibited", {17, 4, 216}, {}},
+    {"W", "Wave box", {68, 167, 129}, {}},
 }};
 
-inline constexpr Colour kUnknownClassColour{80, 80, 80};
-inline constexpr Colour kWaveBoxColour{0, 140, 60};
-inline constexpr Colour kHomeClubColour{0, 110, 0};
+// A code the table lacks, and the home club's site and mark.
+inline constexpr Colour kUnknownClassColour{111, 141, 142};
+inline constexpr Colour kHomeClubColour{25, 89, 112};
+// What changed from one master to the next, in colours that red-green colour blindness
+// keeps apart (the Okabe-Ito set), each with a line style of its own too: added blue,
+// removed vermilion and dashed, changed reddish purple over its old outline dashed in dark
+// grey, and the rest in a light grey that keeps out of the way.
+inline constexpr Colour kAddedColour{0, 114, 178};
+inline constexpr Colour kRemovedColour{213, 94, 0};
+inline constexpr Colour kAfterChangeColour{204, 121, 167};
+inline constexpr Colour kBeforeChangeColour{70, 70, 70};
+inline constexpr Colour kUnchangedColour{175, 175, 175};
 
 // The colours of the file's own colour block, by class code, over the fixed palette.
 using ColourOverrides = std::map<std::string, Colour>;
@@ -50,6 +67,8 @@ using ColourOverrides = std::map<std::string, Colour>;
 Colour classColour(std::string_view code, const ColourOverrides& overrides);
 // The legend's name of a code: its label, or the code itself for one the table lacks.
 std::string classLabel(std::string_view code);
+// What the legend says of a code under its label; empty for most.
+std::string_view classNote(std::string_view code);
 // Where the legend lists a code: the table's order, unknown codes after it.
 std::size_t classOrder(std::string_view code);
 

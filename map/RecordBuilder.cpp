@@ -45,7 +45,7 @@ void RecordBuilder::addArc(LatLon centre, std::optional<LatLon> start, LatLon en
         mixed_ = true;
         fault(RecordFaultKind::CircleWithPoints, line, "CIRCLE mixed with other boundary lines");
     }
-    appendArc(outline_, centre, outline_.back(), end, turn);
+    appendArc(outline_, centre, outline_.back(), end, turn, chordError_);
 }
 
 void RecordBuilder::addCircle(LatLon centre, double radiusMetres, std::size_t line) {
@@ -54,7 +54,7 @@ void RecordBuilder::addCircle(LatLon centre, double radiusMetres, std::size_t li
         fault(RecordFaultKind::CircleWithPoints, line, "CIRCLE mixed with other boundary lines");
     }
     circle_ = true;
-    outline_ = circleOutline(centre, radiusMetres);
+    outline_ = circleOutline(centre, radiusMetres, chordError_);
 }
 
 void RecordBuilder::fault(RecordFaultKind kind, std::size_t line, std::string text) {

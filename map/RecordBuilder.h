@@ -13,6 +13,10 @@ namespace kestrove {
 
 class RecordBuilder {
   public:
+    // Curves are drawn with chords that stray no further than this from them.
+    explicit RecordBuilder(double chordErrorMetres = kLargestChordErrorMetres)
+        : chordError_(chordErrorMetres) {}
+
     // Starts a record; the one before must have been finished.
     void begin(std::string name, std::size_t line);
     bool open() const { return open_; }
@@ -30,6 +34,7 @@ class RecordBuilder {
     std::optional<Airspace> finish(std::vector<RecordFault>& faults);
 
   private:
+    double chordError_;
     bool open_ = false;
     Airspace airspace_;
     std::vector<LatLon> outline_;

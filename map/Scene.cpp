@@ -74,9 +74,19 @@ MapBox boundsOf(const std::vector<MapPoint>& points) {
 Colour colourFor(const Airspace& airspace, AirspaceStyle style, const ColourOverrides& colours) {
     switch (style) {
         case AirspaceStyle::WaveBox:
-            return colours.count("W") ? colours.at("W") : kWaveBoxColour;
+            return classColour("W", colours);
         case AirspaceStyle::HomeClub:
             return kHomeClubColour;
+        case AirspaceStyle::Unchanged:
+            return kUnchangedColour;
+        case AirspaceStyle::ChangeAdded:
+            return kAddedColour;
+        case AirspaceStyle::ChangeRemoved:
+            return kRemovedColour;
+        case AirspaceStyle::ChangeBefore:
+            return kBeforeChangeColour;
+        case AirspaceStyle::ChangeAfter:
+            return kAfterChangeColour;
         default:
             return classColour(airspace.code, colours);
     }
@@ -107,15 +117,18 @@ std::vector<LegendEntry> legend(const std::map<std::string, std::size_t>& counts
     });
     std::vector<LegendEntry> entries;
     for (const auto& [code, count] : codes)
-        entries.push_back(
-            {classLabel(code), classColour(code, colours), AirspaceStyle::Plain, count});
+        entries.push_back({classLabel(code), classColour(code, colours), AirspaceStyle::Plain,
+                           count, std::string(classNote(code))});
     if (styled[static_cast<std::size_t>(AirspaceStyle::WaveBox)])
-        entries.push_back({"Wave box", colourFor({}, AirspaceStyle::WaveBox, colours),
-                           AirspaceStyle::WaveBox, 0});
+        entries.push_back({"Wave box",
+                           colourFor({}, AirspaceStyle::WaveBox, colours),
+                           AirspaceStyle::WaveBox,
+                           0,
+                           {}});
     if (styled[static_cast<std::size_t>(AirspaceStyle::LoASector)])
-        entries.push_back({"LoA sector", kUnknownClassColour, AirspaceStyle::LoASector, 0});
+        entries.push_back({"LoA sector", kUnknownClassColour, AirspaceStyle::LoASector, 0, {}});
     if (styled[static_cast<std::size_t>(AirspaceStyle::HomeClub)])
-        entries.push_back({"Home club", kHomeClubColour, AirspaceStyle::HomeClub, 0});
+        entries.push_back({"Home club", kHomeClubColour, AirspaceStyle::HomeClub, 0, {}});
     return entries;
 }
 
@@ -149,6 +162,18 @@ bool MapBox::contains(MapPoint point) const {
     return !empty && point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
 }
 
+std::optional<MapPoint> limitLabelPlace(const LatitudeLimit& limit, LabelSide side,
+                                        const MapBox& seen, double width, double height) {
+    const double below = side == LabelSide::Below ? height : 0;
+    const double above = side == LabelSide::Above ? height : 0;
+    for (MapPoint p : limit.line) {
+        if (p.x >= seen.left && p.x + width <= seen.right && p.y - below >= seen.bottom &&
+            p.y + above <= seen.top)
+            return p;
+    }
+    return std::nullopt;
+}
+
 const std::vector<CoastShape>& projectedCoast() {
     static const std::vector<CoastShape> shapes = [] {
         std::vector<CoastShape> result;
@@ -163,7 +188,7 @@ Scene buildScene(SceneInput input) {
     scene.coast = &projectedCoast();
     scene.leftOut = input.read.leftOut;
     std::map<std::string, std::size_t> counts;
-    std::vector<bool> styled(4, false);
+    std::vector<bool> styled(kAirspaceStyles, false);
     scene.airspaces.reserve(input.read.airspaces.size());
     for (std::size_t i = 0; i < input.read.airspaces.size(); ++i) {
         MapAirspace shape;

@@ -30,7 +30,15 @@ enum class AirspaceStyle {
     WaveBox,    // a wave box or its boundary slices
     LoASector,  // a sector as a Letter of Agreement divides it
     HomeClub,   // the home club's site
+    // A picture of what changed from one master to the next:
+    Unchanged,      // the same in both
+    ChangeAdded,    // only in the new master
+    ChangeRemoved,  // only in the old master
+    ChangeBefore,   // the old outline of what changed, drawn under the new
+    ChangeAfter,    // the new outline of what changed
 };
+inline constexpr std::size_t kAirspaceStyles = 9;
+static_assert(static_cast<std::size_t>(AirspaceStyle::ChangeAfter) + 1 == kAirspaceStyles);
 
 struct MapAirspace {
     Airspace airspace;
@@ -38,6 +46,8 @@ struct MapAirspace {
     Colour colour;
     std::vector<MapPoint> outline;
     MapBox bounds;
+    // What a picture of changes calls it ("added", "removed", ...); empty elsewhere.
+    std::string change;
 };
 
 struct CoastShape {
@@ -62,6 +72,7 @@ struct LegendEntry {
     Colour colour;
     AirspaceStyle style = AirspaceStyle::Plain;
     std::size_t count = 0;  // airspaces of this class; 0 for a style's entry
+    std::string note;       // said under the label, when anything
 };
 
 struct HomeMark {
@@ -89,6 +100,16 @@ struct SceneInput {
 };
 
 Scene buildScene(SceneInput input);
+
+// Which side of its line a limit's label stands: inside the band, so below the northern
+// limit and above the southern.
+enum class LabelSide { Below, Above };
+
+// Where a limit's label starts in the part of the map in sight: the westernmost point of its
+// parallel with room for a label of that size (in metres) on its side of the line, wholly in
+// sight; nothing when the line is not in sight with that room.
+std::optional<MapPoint> limitLabelPlace(const LatitudeLimit& limit, LabelSide side,
+                                        const MapBox& seen, double width, double height);
 
 // The coast, projected once for every scene.
 const std::vector<CoastShape>& projectedCoast();

@@ -14,11 +14,35 @@ constexpr double kMapWidth = 900;
 constexpr double kLegendWidth = 260;
 constexpr double kHeaderHeight = 32;
 constexpr double kLegendRow = 20;
+constexpr double kNoteRow = 14;
+// Characters of a legend note's line, at its size in the legend's width.
+constexpr std::size_t kNoteLineLength = 36;
 constexpr std::string_view kFont = "DejaVu Sans, Arial, sans-serif";
 
 // A text of the files, for an attribute or an element.
 std::string text(std::string_view ansi) {
     return xmlText(ansi);
+}
+
+// The words of text in lines of at most length characters; a longer word stands alone.
+std::vector<std::string> wrapped(std::string_view text, std::size_t length) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > length) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 std::string number(double value) {
@@ -43,6 +67,7 @@ class Frame {
         height_ = spanY * scale_;
     }
     double height() const { return height_; }
+    double metresPerPixel() const { return 1 / scale_; }
     double x(MapPoint p) const { return (p.x - extent_.left) * scale_; }
     double y(MapPoint p) const { return kHeaderHeight + (extent_.top - p.y) * scale_; }
     std::string point(MapPoint p) const { return number(x(p)) + "," + number(y(p)); }
@@ -66,6 +91,9 @@ std::string dashFor(AirspaceStyle style) {
             return " stroke-dasharray=\"6,3\"";
         case AirspaceStyle::LoASector:
             return " stroke-dasharray=\"2,2\"";
+        case AirspaceStyle::ChangeRemoved:
+        case AirspaceStyle::ChangeBefore:
+            return " stroke-dasharray=\"5,3\"";
         default:
             return "";
     }
@@ -91,8 +119,11 @@ void paintAirspaces(const Scene& scene, const Frame& frame, LineSink& out) {
         const Airspace& a = shape.airspace;
         const std::string colour = rgb(shape.colour);
         const std::string width = shape.style == AirspaceStyle::HomeClub ? "2" : "1";
+        const std::string change =
+            shape.change.empty() ? std::string() : "\" data-change=\"" + shape.change;
         out.emit({"<path class=\"airspace\" data-name=\"",
                   text(a.name),
+                  change,
                   "\" data-class=\"",
                   text(a.code),
                   "\" data-base=\"",
@@ -124,6 +155,8 @@ void paintAirspaces(const Scene& scene, const Frame& frame, LineSink& out) {
 
 void paintBand(const Scene& scene, const Frame& frame, LineSink& out) {
     const LatitudeBand& band = scene.band;
+    // A picture that is not of an output has no band.
+    if (band.north.line.empty()) return;
     out.emit({"<g class=\"band\" data-north=\"", std::to_string(band.north.latitude),
               "\" data-south=\"", std::to_string(band.south.latitude), "\">"});
     for (const std::vector<MapPoint>* ring : {&band.northShade, &band.southShade})
@@ -138,21 +171,21 @@ void paintBand(const Scene& scene, const Frame& frame, LineSink& out) {
     out.emit("</g>");
 }
 
-// The limits' labels stand at the map's left edge, where each parallel crosses it, inside
-// the band: below the northern limit, above the southern.
+// The limits' labels stand inside the band, each on its line where that first comes into
+// the picture with room for it: below the northern limit, above the southern.
 void paintBandLabels(const Scene& scene, const Frame& frame, LineSink& out) {
+    constexpr double kFontSize = 12, kGap = 4;
     for (const LatitudeLimit* limit : {&scene.band.north, &scene.band.south}) {
-        const MapPoint* left = nullptr;
-        for (const MapPoint& p : limit->line) {
-            if (p.x >= scene.extent.left) {
-                left = &p;
-                break;
-            }
-        }
-        if (!left) continue;
-        const double y = limit == &scene.band.north ? frame.y(*left) + 14 : frame.y(*left) - 4;
-        out.emit({"<text class=\"band-label\" x=\"4\" y=\"", number(y),
-                  "\" font-size=\"12\" fill=\"#303030\">", limit->label, "</text>"});
+        const bool north = limit == &scene.band.north;
+        // A digit or a capital of the font is about 0.65 of its size wide.
+        const double width = 0.65 * kFontSize * static_cast<double>(limit->label.size()) + 2 * kGap;
+        const std::optional<MapPoint> at = limitLabelPlace(
+            *limit, north ? LabelSide::Below : LabelSide::Above, scene.extent,
+            width * frame.metresPerPixel(), (kFontSize + kGap) * frame.metresPerPixel());
+        if (!at) continue;
+        const double y = north ? frame.y(*at) + kGap + kFontSize : frame.y(*at) - kGap;
+        out.emit({"<text class=\"band-label\" x=\"", number(frame.x(*at) + kGap), "\" y=\"",
+                  number(y), "\" font-size=\"12\" fill=\"#303030\">", limit->label, "</text>"});
     }
 }
 
@@ -180,6 +213,12 @@ void paintLegend(const Scene& scene, LineSink& out) {
         out.emit({"<text x=\"", number(left + 30), "\" y=\"", number(y + 11),
                   "\" font-size=\"13\">", label, "</text>"});
         y += kLegendRow;
+        for (const std::string& line : wrapped(entry.note, kNoteLineLength)) {
+            out.emit({"<text class=\"legend-note\" x=\"", number(left + 30), "\" y=\"",
+                      number(y + 8), "\" font-size=\"11\" font-style=\"italic\" fill=\"#404040\">",
+                      text(line), "</text>"});
+            y += kNoteRow;
+        }
     }
     out.emit("</g>");
 }
@@ -188,8 +227,10 @@ void paintLegend(const Scene& scene, LineSink& out) {
 
 void paintSvg(const Scene& scene, LineSink& out) {
     const Frame frame(scene.extent, kMapWidth);
-    const double legendHeight =
-        kHeaderHeight + 16 + kLegendRow * static_cast<double>(scene.legend.size());
+    double legendHeight = kHeaderHeight + 16;
+    for (const LegendEntry& entry : scene.legend)
+        legendHeight += kLegendRow +
+                        kNoteRow * static_cast<double>(wrapped(entry.note, kNoteLineLength).size());
     const std::string width = number(kMapWidth + kLegendWidth);
     const std::string height = number(std::max(kHeaderHeight + frame.height(), legendHeight));
     out.emit("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");

@@ -26,10 +26,13 @@ class TnpReader : public tnp::RecordSink {
         std::function<void(const tnp::Record&, const Airspace&)> drawn = {};
         // Off, the airspaces are only told to drawn and not kept: for a writer that streams.
         bool keep = true;
+        // How far a chord of a curve may stray from it: finer for a comparison of outlines.
+        double chordErrorMetres = kLargestChordErrorMetres;
     };
 
     TnpReader() : TnpReader(Options{}) {}
-    explicit TnpReader(Options options) : options_(std::move(options)) {}
+    explicit TnpReader(Options options)
+        : options_(std::move(options)), builder_(options_.chordErrorMetres) {}
 
     void line(const tnp::NumberedLine&) override {}
     void record(const tnp::Record& record) override;

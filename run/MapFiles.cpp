@@ -14,6 +14,7 @@
 namespace kestrove {
 namespace {
 
+constexpr std::string_view kKmlName = "KML";
 constexpr std::string_view kKmlTitle = "Kestrove airspace";
 constexpr std::string_view kKmlAmendment = ", master file amendment ";
 
@@ -44,6 +45,10 @@ void add(MapFileWriter& writer, const tnp::Record& record, const Airspace& airsp
 }
 
 }  // namespace
+
+std::string_view mapFileName(MapFile kind) {
+    return kind == MapFile::GeoJson ? kGeoJsonFileType.name : kKmlName;
+}
 
 PassEnd writeMapFile(const SelectionModel& chosen, LineSource& master, LineSink& output,
                      MapFile kind, LeftOutRecords& leftOut) {

@@ -16,6 +16,9 @@ namespace kestrove {
 // The second file type of the window's save dialog.
 inline constexpr SaveFileType kGeoJsonFileType{.name = "GeoJSON", .extension = ".geojson"};
 
+// "GeoJSON" or "KML", as the user is told what was written.
+std::string_view mapFileName(MapFile kind);
+
 // master must stand just after its header line; the records left out are told to leftOut.
 PassEnd writeMapFile(const SelectionModel& model, LineSource& master, LineSink& output,
                      MapFile kind, LeftOutRecords& leftOut);

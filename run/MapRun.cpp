@@ -13,6 +13,7 @@
 #include "map/TnpReader.h"
 #include "openair/MappingFile.h"
 #include "openair/OpenAirState.h"
+#include "openair/OpenAirTables.h"
 #include "openair/PrepareOpenAir.h"
 #include "openair/WriteOpenAirLine.h"
 #include "run/Pipeline.h"
@@ -45,6 +46,19 @@ std::vector<std::string> colourLines(const std::filesystem::path& workingDir) {
     std::string_view line;
     while (reader.next(line)) lines.emplace_back(line);
     return lines;
+}
+
+// The colour block's colours the pilot set: one the default colour file gives says nothing
+// the map's palette does not say better, as the default gives most classes the same red.
+ColourOverrides coloursThePilotSet(ColourOverrides colours) {
+    OpenAirReader defaults;
+    for (std::string_view line : DefaultColourLines) defaults.emit(line);
+    defaults.finish();
+    std::erase_if(colours, [&defaults](const auto& entry) {
+        const auto given = defaults.colours().find(entry.first);
+        return given != defaults.colours().end() && given->second == entry.second;
+    });
+    return colours;
 }
 
 // The class code the OpenAir output would give a TNP record, by the default mapping, so that
@@ -119,7 +133,7 @@ SceneInput readOpenAir(const SelectionModel& model, const OutputFormatEntry& for
                 {.openAir = &state, .watcher = &groups, .convertingLine = &convertingLine});
     reader.finish();
     SceneInput input;
-    input.colours = reader.colours();
+    input.colours = coloursThePilotSet(reader.colours());
     input.read = reader.take();
     input.read.leftOut += groups.leftOut;
     input.read.faults.insert(input.read.faults.end(), groups.faults.begin(), groups.faults.end());

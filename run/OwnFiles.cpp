@@ -24,18 +24,36 @@ constexpr OwnFile kOwnFiles[] = {
     {kColoursFileName, "the OpenAir colour file"},
 };
 
+// Where a name lands once links are followed, from the current folder when it is relative.
+std::optional<std::filesystem::path> placeOf(const std::filesystem::path& name) {
+    std::error_code error;
+    const std::filesystem::path end = followLinks(name, error);
+    if (error) return std::nullopt;
+    const std::filesystem::path absolute = std::filesystem::absolute(end, error);
+    if (error) return std::nullopt;
+    std::filesystem::path place = std::filesystem::weakly_canonical(absolute, error);
+    if (error) return std::nullopt;
+    return place;
+}
+
+// A file's name without a stream suffix: "KestroveDataSource.sua::$DATA" is the master file's
+// own bytes on NTFS.
+std::string_view withoutStream(std::string_view name) {
+    return name.substr(0, name.find(':'));
+}
+
 // Two names of one file. Where both exist the file system says; otherwise they are the same
-// place when their folders are and their names differ at most in letter case.
+// place when their folders are one and their names differ at most in letter case, as on
+// Windows and any disk that does not tell case apart.
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
     if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error))
         return std::filesystem::equivalent(a, b, error);
-    const std::filesystem::path placeA = std::filesystem::weakly_canonical(a, error);
-    if (error) return false;
-    const std::filesystem::path placeB = std::filesystem::weakly_canonical(b, error);
-    if (error) return false;
-    return placeA.parent_path() == placeB.parent_path() &&
-           equalsIgnoreCase(ansiName(placeA.filename()), ansiName(placeB.filename()));
+    const std::optional<std::filesystem::path> placeA = placeOf(a), placeB = placeOf(b);
+    if (!placeA || !placeB) return false;
+    return std::filesystem::equivalent(placeA->parent_path(), placeB->parent_path(), error) &&
+           equalsIgnoreCase(withoutStream(ansiName(placeA->filename())),
+                            withoutStream(ansiName(placeB->filename())));
 }
 
 }  // namespace
@@ -45,8 +63,8 @@ std::optional<KestroveError> ownFileRefusal(const std::filesystem::path& target,
     for (const OwnFile& own : kOwnFiles) {
         const std::filesystem::path file = workingDir / own.name;
         if (sameFile(target, file))
-            return KestroveError(target, "is " + ansiName(file) + ", " + std::string(own.role) +
-                                             "; the output needs a name of its own");
+            return KestroveError(target, "this is " + std::string(own.role) +
+                                             "; save the output under another name");
     }
     return std::nullopt;
 }

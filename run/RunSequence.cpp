@@ -14,57 +14,58 @@
 #include "run/OutputName.h"
 #include "run/OwnFiles.h"
 #include "run/Pipeline.h"
+#include "run/RunMessages.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove {
 namespace {
 
-// END is the only mark that a master file is whole: a download cut short has none.
-constexpr std::string_view kCutShortMessage =
-    "has no END line: it may have been cut short, so no output is written from it";
 constexpr std::string_view kNotListedMessage =
     "its groups were not listed when the program started, so no choice can be applied to it; "
     "start the program again once the file can be read";
 
 // The records left out, in the wording of the check, after a line that says the output was
-// written without them.
-std::string leftOutMessage(const LeftOutRecords& leftOut, const std::filesystem::path& master,
-                           const std::filesystem::path& target) {
-    const std::string masterName = ansiName(master);
-    std::string text = ansiName(target) + " was written without " +
-                       std::to_string(leftOut.count()) +
-                       (leftOut.count() == 1 ? " record" : " records") +
-                       " of the master file that could not be read; a glide computer loads the "
-                       "rest:";
+// written without them: ten at most, then how many more.
+void tellLeftOut(const LeftOutRecords& leftOut, const std::filesystem::path& master,
+                 const std::filesystem::path& target, Dialogs& dialogs) {
+    const std::string summary =
+        ansiName(target) + " was written without " + std::to_string(leftOut.count()) +
+        (leftOut.count() == 1 ? " record" : " records") +
+        " of the master file that could not be read; a glide computer loads the rest:";
+    std::vector<Dialogs::LeftOutRecord> records;
     for (const LeftOutRecords::Entry& entry : leftOut.shown())
-        text += "\r" + findingLine(masterName, entry.line, true, entry.text);
+        records.push_back({entry.line, entry.text});
     if (leftOut.count() > leftOut.shown().size())
-        text += "\rand " + std::to_string(leftOut.count() - leftOut.shown().size()) + " more";
-    return text;
+        records.push_back(
+            {0, "and " + std::to_string(leftOut.count() - leftOut.shown().size()) + " more"});
+    dialogs.showLeftOut(summary, ansiName(master), records);
 }
 
 // Writes target safely by write, which runs the pass from master into the file and tells the
-// records it leaves out, then tells the user of those.
+// records it leaves out, then tells the user of those and of what was written.
 template <typename Write>
-void writeSafely(LineSource& master, const std::filesystem::path& target, Dialogs& dialogs,
-                 FileLayer& disk, RunReport& report, Write write) {
+void writeSafely(LineSource& master, const std::filesystem::path& target,
+                 std::string_view formatName, Dialogs& dialogs, FileLayer& disk, RunReport& report,
+                 Write write) {
     TextWriter output(target, disk);
     LeftOutRecords leftOut;
     const PassEnd end = write(output, leftOut);
     // The file changed since the scan and lost its end: the old output stays.
     if (end != PassEnd::EndLine) throw KestroveError(master.path(), std::string(kCutShortMessage));
     output.commit();
-    report.written = target;
+    report.file = target;
+    report.formatName = formatName;
     report.airspaces = leftOut.airspaces();
     report.leftOut = leftOut.count();
-    if (leftOut.count() > 0) dialogs.showMessage(leftOutMessage(leftOut, master.path(), target));
+    if (leftOut.count() > 0) tellLeftOut(leftOut, master.path(), target, dialogs);
+    dialogs.showWritten(report);
 }
 
 void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
                  const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk,
                  RunReport& report) {
-    writeSafely(master, target, dialogs, disk, report,
-                [&](TextWriter& output, LeftOutRecords& leftOut) {
+    writeSafely(master, target, outputFormatEntry(model.options.OutputFormat).Name, dialogs, disk,
+                report, [&](TextWriter& output, LeftOutRecords& leftOut) {
                     return runPipeline(model, master, output, dialogs,
                                        {.openAir = &openAir, .watcher = &leftOut});
                 });
@@ -73,7 +74,7 @@ void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& 
 void writeMapOutput(const SelectionModel& model, LineSource& master, MapFile kind,
                     const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk,
                     RunReport& report) {
-    writeSafely(master, target, dialogs, disk, report,
+    writeSafely(master, target, mapFileName(kind), dialogs, disk, report,
                 [&](TextWriter& output, LeftOutRecords& leftOut) {
                     return writeMapFile(model, master, output, kind, leftOut);
                 });

@@ -18,14 +18,7 @@ enum class RunResult {
 };
 
 // What a run that wrote its output wrote.
-struct RunReport {
-    std::filesystem::path written;
-    // Records written that a glide computer loads: those switched on and readable.
-    std::size_t airspaces = 0;
-    // Records of the master file left out of the output because they cannot be read; each
-    // was named in a message.
-    std::size_t leftOut = 0;
-};
+using RunReport = WrittenOutput;
 
 struct RunOptions {
     // OK rewrites the settings file; the batch front end only when asked to.

@@ -267,6 +267,40 @@ TEST(Check, MasterFileRecords) {
     for (const Row& row : rows) runRow(row);
 }
 
+// Geometry that reads but that no airspace of the master can mean is a warning: the file is
+// written as it is.
+TEST(Check, AbsurdGeometryIsAWarning) {
+    const Row rows[] = {
+        {.name = "a radius of twenty thousand miles",
+         .master = masterWith({"TITLE=HUGE", "CIRCLE RADIUS=20000 CENTRE=N521000 W0021000"}),
+         .findings = {"KestroveDataSource.sua:13: warning: a radius of 20000 NM, more than "
+                      "100.0 NM: no airspace of the UK is so wide in the record \"HUGE\""},
+         .status = 0},
+        {.name = "a centre on the pole, outside the UK and outside its block",
+         .master = masterWith({"TITLE=POLE", "CIRCLE RADIUS=2 CENTRE=N900000 W0021000"}),
+         .findings = {"KestroveDataSource.sua:13: warning: the position N900000 W0021000 lies "
+                      "outside 48-62 N and 12 W-5 E, far from the airspace of the UK in the "
+                      "record \"POLE\"",
+                      "KestroveDataSource.sua:13: warning: the position N900000 W0021000 lies "
+                      "outside the extent its LIMIT line gives the block in the record \"POLE\""},
+         .status = 0},
+        {.name = "an arc whose end is nowhere near its radius",
+         .master = masterWith({"TITLE=ARC", "POINT=N522000 W0010000",
+                               "CLOCKWISE RADIUS=2.000 CENTRE=N522000 W0003000 TO=S900000 "
+                               "E1800000",
+                               "POINT=N520000 W0010000"}),
+         .findings = {"KestroveDataSource.sua:14: warning: the position S900000 E1800000 lies "
+                      "outside 48-62 N and 12 W-5 E, far from the airspace of the UK in the "
+                      "record \"ARC\"",
+                      "KestroveDataSource.sua:14: warning: the position S900000 E1800000 lies "
+                      "outside the extent its LIMIT line gives the block in the record \"ARC\"",
+                      "KestroveDataSource.sua:14: warning: the arc's start lies 18.3 NM from its "
+                      "centre, but its radius is 2.000 NM in the record \"ARC\""},
+         .status = 0},
+    };
+    for (const Row& row : rows) runRow(row);
+}
+
 TEST(Check, SettingsFile) {
     const Lines master =
         masterWith({"#FILTERTAG WAVE BRAVO", "INCLUDE=NO", "#FILTERTAG WAVEB", "INCLUDE=NO",

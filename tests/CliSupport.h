@@ -1,13 +1,18 @@
 // Runs kestrove-cli as a user would, from the shell, and collects what it said.
 #pragma once
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
+
+extern char** environ;
 
 namespace kestrove::testing {
 
@@ -30,6 +35,30 @@ inline CliResult runCli(const std::string& arguments, const std::filesystem::pat
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return result;
+}
+
+// Starts kestrove-cli with the arguments, without a shell and without waiting, its output
+// thrown away: for runs killed midway or run side by side.
+inline pid_t startCli(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(KESTROVE_CLI)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    EXPECT_EQ(posix_spawn(&child, KESTROVE_CLI, &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    return child;
+}
+
+// The raw status of a started run, once it has ended.
+inline int waitFor(pid_t child) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    return status;
 }
 
 }  // namespace kestrove::testing

@@ -33,6 +33,21 @@ TEST(Cli, ListsCaptionOptionsAndGroups) {
     EXPECT_FALSE(std::filesystem::exists(work.folder / "WORKED_0125.sua"));
 }
 
+// A TAB in a name would split its record into more fields, an escape byte would garble the
+// terminal: both are shown as messages show them.
+TEST(Cli, ListsControlBytesVisiblyOneRecordALine) {
+    CliFolder work;
+    writeBytes(work.folder / "KestroveDataSource.sua",
+               crlf({"*UK_0\x1B[2J1.sua", "#FILTERTAG WAVE BR\tAVO", "INCLUDE=NO", "TITLE=BRAVO",
+                     "POINT=N550000 W0030000", "#FILTERTAG WAVEB", "INCLUDE=NO", "END"}));
+    CliResult result = work.run("--list");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> lines = splitLines(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "caption\tUK Kestrove 0\\x1B[2J1");
+    EXPECT_EQ(lines.back(), "wavebox\tBR\\x09AVO\t0\t0\t2\t6");
+}
+
 TEST(Cli, WritesTheTnpFormatsUnderTheProposedNameOrTheNamedFile) {
     const struct {
         const char* format;
@@ -81,6 +96,9 @@ TEST(Cli, ExitStatusTellsUsageErrorsFromFileErrors) {
         {"-f 7", 2, "unknown output format '7'"},
         {"-f oair2", 2, "unknown output format"},
         {"--bogus", 2, "bogus"},
+        // The picture is all --map writes, as --check writes nothing.
+        {"--map map.svg -o out.sua", 2, "excludes"},
+        {"--save-settings --map map.svg", 2, "excludes"},
         {"-C /nonexistent-kestrove-folder", 1,
          "/nonexistent-kestrove-folder/KestroveDataSource.sua: No such file or directory"},
     };
@@ -130,6 +148,61 @@ TEST(Cli, MessagesGoToStandardErrorOneLinePerLine) {
               "User OpenAir mapping file not found.\n"
               "Default mapping will be used and mapping file\n"
               "will be created for user customisation.\n");
+}
+
+// A disk that ignores case would take these names for the program's own files, and the next
+// run would read the output as one of them: refused whether or not the file exists yet, with
+// the names relative to the current folder, as a script in the working folder gives them.
+TEST(Cli, TheProgramsOwnFilesInAnotherCaseAreRefusedBeforeTheyExist) {
+    const struct {
+        const char* arguments;
+        const char* named;
+    } cases[] = {
+        {"-C . -f 3 -o oamapping.INI", "oamapping.INI"},
+        {"-f 0 --save-settings -o kestrove.ini", "kestrove.ini"},
+        {"-C . -f 4 -o ./OACOLOURS.INI", "./OACOLOURS.INI"},
+        {"-C sub/.. -f 0 -o sub/../kestrovedatasource.SUA", "sub/../kestrovedatasource.SUA"},
+        {"-C . -f 0 -o link", "link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ScratchFolder folder;
+        writeBytes(folder / "KestroveDataSource.sua", crlf({"*UK_1226.sua", "TITLE=A", "END"}));
+        std::filesystem::create_directory(folder / "sub");
+        std::filesystem::create_symlink("OAMAPPING.ini", folder / "link");
+        const CliResult result = runCli(c.arguments, folder.path(), KESTROVE_CLI,
+                                        "cd '" + folder.path().string() + "' &&");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.err.starts_with(std::string(c.named) + ": ")) << result.err;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                std::filesystem::directory_iterator()),
+                  3)
+            << "nothing written beside the master file";
+    }
+}
+
+// A link's relative target lies in the link's own folder, the current one for a bare name.
+TEST(Cli, ALinkNamedFromItsOwnFolderWritesWhereItPoints) {
+    CliFolder work;
+    const std::filesystem::path folder = work.folder.path();
+    std::filesystem::create_directory(folder / "card");
+    std::filesystem::create_symlink("new.sua", folder / "link");
+    std::filesystem::create_symlink("card/new.sua", folder / "to-card");
+    std::filesystem::create_symlink("no-card/new.sua", folder / "to-no-card");
+    const std::string here = "cd '" + folder.string() + "' &&";
+    for (const char* link : {"link", "to-card"}) {
+        const CliResult result = runCli(std::string("-C . -o ") + link, folder, KESTROVE_CLI, here);
+        EXPECT_EQ(result.status, 0) << link << ": " << result.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / link));
+    }
+    const std::string expected = readBytes(fixturePath("worked-example/expected-format0.sua"));
+    EXPECT_TRUE(sameBytes(expected, readBytes(folder / "new.sua")));
+    EXPECT_TRUE(sameBytes(expected, readBytes(folder / "card" / "new.sua")));
+    const CliResult refused = runCli("-C . -o to-no-card", folder, KESTROVE_CLI, here);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "to-no-card: is a link to no-card/new.sua, and the folder it points into is not "
+              "there\n");
 }
 
 // END is the only mark that a master file is whole: one cut short writes nothing at all, and

@@ -1,10 +1,7 @@
 // A run killed at any moment of a long write: the output is the old one or the new one whole,
 // and no temporary file outlives the next run (nor an interruption it could catch).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <random>
@@ -15,33 +12,10 @@
 #include "TestSupport.h"
 #include "base/TemporaryFiles.h"
 
-extern char** environ;
-
 namespace kestrove::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-pid_t startCli(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv{const_cast<char*>(KESTROVE_CLI)};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    EXPECT_EQ(posix_spawn(&child, KESTROVE_CLI, &quiet, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&quiet);
-    return child;
-}
-
-int waitFor(pid_t child) {
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    return status;
-}
 
 TEST(Kill, ARunKilledMidWriteLeavesTheOldOutputOrTheNewOneWhole) {
     ScratchFolder folder;

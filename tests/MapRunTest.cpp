@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "map/Geodesy.h"
 #include "model/OutputFormats.h"
+#include "openair/OpenAirTables.h"
 #include "run/MapRun.h"
 #include "run/StartUp.h"
 
@@ -124,7 +125,40 @@ TEST(MapRun, ColoursComeFromTheColourFileOnlyForOpenAirWithColour) {
     EXPECT_EQ(colourOfClassD(0), classColour("D", {}));
 }
 
-// Nothing is created: no mapping or colour file for the OpenAir formats, no settings.
+// The default colour file gives Class A, Prohibited, Restricted and Danger one red: the map
+// keeps its own colours for what the pilot has not changed, and the pilot's one change.
+TEST(MapRun, TheDefaultColourFileLeavesTheClassesApart) {
+    SampleFolder sample;
+    std::vector<std::string> lines(DefaultColourLines.begin(), DefaultColourLines.end());
+    const auto classA = std::find(lines.begin(), lines.end(), "AC A");
+    ASSERT_NE(classA, lines.end());
+    *(classA + 2) = "SP 0,2,10,20,30";
+    writeBytes(sample.folder / "OAColours.ini", crlf(lines));
+    std::map<std::string, Colour> shown;
+    for (const MapAirspace& a : sample.map(4).airspaces) shown[a.airspace.code] = a.colour;
+    EXPECT_EQ(shown["A"], (Colour{10, 20, 30}));
+    for (const char* code : {"P", "R", "Q", "D"})
+        EXPECT_EQ(shown[code], classColour(code, {})) << code;
+}
+
+// Glide Navigator files comment their class lines out: every airspace reads as Class X, and
+// the legend says why; no other class carries a note.
+TEST(MapRun, TheLegendSaysWhyAGlideNavigatorFileShowsClassX) {
+    SampleFolder sample;
+    for (int format : {0, 1}) {
+        for (const LegendEntry& entry : sample.map(format).legend) {
+            if (format == 1 && entry.label == "Class X") {
+                EXPECT_NE(entry.note.find("Glide Navigator"), std::string::npos) << entry.note;
+            } else {
+                EXPECT_EQ(entry.note, "") << entry.label << " in format " << format;
+            }
+        }
+    }
+    const std::vector<LegendEntry> legend = sample.map(1).legend;
+    EXPECT_TRUE(std::any_of(legend.begin(), legend.end(),
+                            [](const LegendEntry& e) { return e.label == "Class X"; }));
+}
+
 // The map of OpenAir with class and type draws what that file holds: the same airspaces with
 // the same styles, a danger area by its type, the limits as the file writes them.
 TEST(MapRun, OpenAirWithClassAndTypeDrawsTheSameAirspacesByItsClasses) {
@@ -149,6 +183,7 @@ TEST(MapRun, OpenAirWithClassAndTypeDrawsTheSameAirspacesByItsClasses) {
     }
 }
 
+// Nothing is created: no mapping or colour file for the OpenAir formats, no settings.
 TEST(MapRun, NoFileIsWrittenOrCreated) {
     SampleFolder sample;
     for (const OutputFormatEntry& format : kOutputFormats) sample.map(format.Id);

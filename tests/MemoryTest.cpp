@@ -10,14 +10,6 @@
 
 #include "TestSupport.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KESTROVE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KESTROVE_ASAN 1
-#endif
-#endif
-
 namespace kestrove::testing {
 namespace {
 
@@ -175,6 +167,49 @@ TEST(Scaling, AMasterFileOfZeroBytesCostsNoMoreMemoryThanAGoodOne) {
     ASSERT_FALSE(report.empty());
     EXPECT_LT(std::stol(report.back()), 64L << 10) << "KiB at the peak";
     EXPECT_FALSE(fs::exists(scratch / "UK_1226.sua"));
+}
+
+// The check tells each finding as it finds it and each repeated name once: a master of a
+// million faults, and one that repeats its names a thousand times over, cost no memory for
+// their findings, and the second no time for every pair of its names.
+TEST(Scaling, TheCheckOfAMillionFaultsKeepsNoneOfThem) {
+#ifdef KESTROVE_ASAN
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so its peak does not "
+                    "measure the program";
+#endif
+    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    ScratchFolder scratch;
+    const fs::path faulty = scratch / "faulty", repeated = scratch / "repeated";
+    fs::create_directories(faulty);
+    fs::create_directories(repeated);
+    // Each wave box tag takes the TITLE line for its INCLUDE line, breaks the pairing, and
+    // leaves a record with a position that does not read.
+    std::string text = "*BAD_0101.sua\r\n";
+    for (int i = 0; i < 350000; ++i)
+        text +=
+            "#FILTERTAG WAVE W" + std::to_string(i) + "\r\nTITLE=X\r\nPOINT=N5X0000 W0010000\r\n";
+    writeBytes(faulty / "KestroveDataSource.sua", text + "END\r\n");
+    writeBigMaster(repeated / "KestroveDataSource.sua", 1000000);
+    for (const fs::path& folder : {faulty, repeated}) {
+        SCOPED_TRACE(folder.filename().string());
+        const fs::path findings = scratch / "findings", usage = scratch / "usage";
+        const std::string command = std::string(kGnuTime) + " -f '%M %U %S' -o '" + usage.string() +
+                                    "' '" + KESTROVE_CLI + "' -C '" + folder.string() +
+                                    "' --check >'" + findings.string() + "'";
+        EXPECT_NE(std::system(command.c_str()), 0);
+        const std::vector<std::string> report = splitLines(readBytes(usage));
+        ASSERT_FALSE(report.empty());
+        long peakKiB = 0;
+        double user = 0, system = 0;
+        ASSERT_EQ(std::sscanf(report.back().c_str(), "%ld %lf %lf", &peakKiB, &user, &system), 3);
+        EXPECT_LT(peakKiB, 64L << 10) << "KiB at the peak";
+        EXPECT_LT(user + system, 10.0);
+        const std::vector<std::string> lines = splitLines(readBytes(findings));
+        ASSERT_FALSE(lines.empty());
+        if (folder == faulty) {
+            EXPECT_GE(lines.size(), 1000000u) << lines.back();
+        }
+    }
 }
 
 }  // namespace

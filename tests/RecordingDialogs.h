@@ -30,6 +30,10 @@ class RecordingDialogs : public Dialogs {
 
     void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
 
+    // What runs said they wrote, apart from the calls: most tests look at those alone.
+    std::vector<WrittenOutput> written;
+    void showWritten(const WrittenOutput& output) override { written.push_back(output); }
+
     bool askYesNo(const std::string& text) override {
         calls.push_back("question: " + text);
         if (yesNoAnswers.empty()) {

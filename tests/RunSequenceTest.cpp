@@ -210,7 +210,7 @@ TEST(RunSequence, AnOutputNamedAsTheMasterFileIsRefusedAndTheSaveDialogOffered) 
     ASSERT_EQ(work.runInto(0, work.folder / "out"), RunResult::Written);
     ASSERT_EQ(work.dialogs.calls.size(), 3u);
     EXPECT_EQ(work.dialogs.calls[0], "save: WORKED_0125.sua");
-    EXPECT_NE(work.dialogs.calls[1].find(", the master file the output is made from"),
+    EXPECT_NE(work.dialogs.calls[1].find(": this is the master file the output is made from"),
               std::string::npos)
         << work.dialogs.calls[1];
     EXPECT_EQ(work.dialogs.calls[2], "save: WORKED_0125.sua");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,15 @@
 #include <vector>
 
 #include "base/TemporaryFiles.h"
+
+// Set in a build with AddressSanitizer, whose memory use and speed are not the program's own.
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTROVE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROVE_ASAN 1
+#endif
+#endif
 
 namespace kestrove::testing {
 
@@ -74,6 +84,15 @@ inline std::vector<std::string> splitCrlf(const std::string& text) {
         start = end + 2;
     }
     return lines;
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The safe writer's temporary files in a folder: what an interrupted or killed run leaves.

@@ -89,7 +89,9 @@ TEST(TextWriter, TheTemporaryNameIsShortHiddenAndFitsWhereTheTargetFits) {
     }
 }
 
-TEST(TextWriter, RemovesLeftoversOfEarlierRunsButNoFileInUse) {
+// No live process holds a leftover, however new its time: file times are too coarse to tell a
+// run killed a moment ago from one that started a moment later.
+TEST(TextWriter, RemovesLeftoversOfEarlierRunsWhateverTheirTime) {
     ScratchFolder folder;
     const fs::path old = folder / ".kestrove-abcdefgh";
     const fs::path fresh = folder / ".kestrove-freshnow";
@@ -98,11 +100,10 @@ TEST(TextWriter, RemovesLeftoversOfEarlierRunsButNoFileInUse) {
     const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(24);
     fs::last_write_time(old, longAgo);
     fs::last_write_time(notOurs, longAgo);
-    // Surely after this run began, whatever the granularity of the file system's clock.
     fs::last_write_time(fresh, fs::file_time_type::clock::now() + std::chrono::minutes(1));
     write(folder / "out.sua", "x");
     EXPECT_FALSE(fs::exists(old));
-    EXPECT_TRUE(fs::exists(fresh)) << "made during this run: another writer's";
+    EXPECT_FALSE(fs::exists(fresh));
     EXPECT_TRUE(fs::exists(notOurs));
 }
 

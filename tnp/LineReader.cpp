@@ -298,6 +298,10 @@ bool readPosition(std::string_view latitude, std::string_view longitude, Positio
     return true;
 }
 
+bool readLatitude(std::string_view field, std::int32_t& seconds) {
+    return readAngle(field, 2, 'N', 'S', kLargestLatitude, seconds);
+}
+
 bool readRadius(std::string_view text, double& nauticalMiles) {
     // Digits as one whole number, then divided by the power of ten of the decimals: both are
     // exact, so the quotient is the nearest double, as a conversion of the text would give.

@@ -117,6 +117,9 @@ std::string_view keywordOf(LineKind kind);
 // minutes and seconds below 60, within 90 and 180 degrees.
 bool readPosition(std::string_view latitude, std::string_view longitude, Position& position);
 
+// A latitude field alone, as a LIMIT line gives the extent of its block: N524500.
+bool readLatitude(std::string_view field, std::int32_t& seconds);
+
 // A radius in nautical miles: a positive decimal number, digits with at most one point.
 bool readRadius(std::string_view text, double& nauticalMiles);
 

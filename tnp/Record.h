@@ -70,6 +70,7 @@ struct Record {
         false;  // after an INCLUDE=NO: written by formats that leave it to the device
     TagGroup group = TagGroup::None;
     std::string_view heading;  // the last heading of the master file before it
+    std::string_view limit;    // the last LIMIT line before it, empty before the first
 
     bool leftOut() const { return !faults.empty(); }
     // The first position the record names, for a mark where a left-out record lies.

@@ -103,6 +103,7 @@ void RecordReader::tagLine(Tag kind, std::string_view line) {
 void RecordReader::noteTag(Tag kind, std::string_view line) {
     groups_.tag(kind);
     if (kind == Tag::Heading) heading_.assign(entryName(kind, line));
+    if (kind == Tag::Limit) limit_.assign(line);
 }
 
 void RecordReader::finish() {
@@ -115,7 +116,11 @@ void RecordReader::finish() {
 void RecordReader::outside(const Line& line, std::size_t number) {
     switch (line.kind) {
         case LineKind::Include:
-            switchedOff_ = !line.includeYes;
+            // Only YES and NO switch: any other INCLUDE= line leaves things as they are.
+            if (line.includeYes)
+                switchedOff_ = false;
+            else if (beginsWith(line.text, kIncludeNo))
+                switchedOff_ = true;
             break;
         case LineKind::End:
             ended_ = true;
@@ -137,6 +142,8 @@ void RecordReader::open(std::string_view text, LineKind kind, std::size_t number
     record_.group = groups_.group();
     if (recordHeading_ != heading_) recordHeading_ = heading_;
     record_.heading = recordHeading_;
+    if (recordLimit_ != limit_) recordLimit_ = limit_;
+    record_.limit = recordLimit_;
     open_ = true;
     stray_ = stray;
     boundarySeen_ = false;

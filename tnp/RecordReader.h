@@ -68,6 +68,8 @@ class RecordReader : public ReadLineSink, public TagListener {
     GroupTracker groups_;
     std::string heading_;
     std::string recordHeading_;  // the heading of the record being read
+    std::string limit_;
+    std::string recordLimit_;
     Carried carried_;
     Carried own_;  // the values the record being read sets itself
 

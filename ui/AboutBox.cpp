@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include "base/FileNames.h"
 #include "model/SelectionModel.h"
 #include "ui/AnsiText.h"
 #include "ui/KestroveTopForm.h"
@@ -19,11 +20,16 @@ QString aboutText(const std::string& caption, const std::filesystem::path& folde
     return QStringLiteral(
                "<p><b>Kestrove %1</b></p>"
                "<p>Master file amendment: %2<br>Working folder: %3</p>"
-               "<p>Makes a customised UK airspace file for glider pilots. The program and its "
-               "output are provided free of charge with no warranties expressed or implied. "
-               "Commercial use prohibited.</p>")
+               "<p>Kestrove reads the master airspace file %4 in the working folder and "
+               "writes what you keep of it on the six tabs as a file for your flight "
+               "computer: TNP in three forms, or OpenAir, plain or with colours. The airspace "
+               "comes from that file, not from the program; your choices are kept in %5 "
+               "beside it.</p>"
+               "<p>The program and its output are provided free of charge with no warranties "
+               "expressed or implied. Commercial use prohibited.</p>")
         .arg(KESTROVE_VERSION, amendment.toHtmlEscaped(),
-             QDir::toNativeSeparators(pathToQString(folder)).toHtmlEscaped());
+             QDir::toNativeSeparators(pathToQString(folder)).toHtmlEscaped(),
+             fromAnsi(kMasterFileName), fromAnsi(kSettingsFileName));
 }
 
 void addAboutBox(TKestroveTopForm& window, const std::filesystem::path& folder) {

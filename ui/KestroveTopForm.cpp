@@ -12,6 +12,7 @@
 #include "run/StartUp.h"
 #include "ui/AnsiText.h"
 #include "ui/CheckList.h"
+#include "ui/KeptMasters.h"
 #include "ui/MapFollower.h"
 #include "ui/PageControl.h"
 #include "ui/QtDialogs.h"
@@ -209,7 +210,10 @@ void TKestroveTopForm::HomeClubSelectionChange() {
 // ready for another OK.
 void TKestroveTopForm::OKButtonClick() {
     takeChoices();
-    if (DoIt(model_, workingDir_, dialogs()) != RunResult::Failed) done(QDialog::Accepted);
+    const RunResult result = DoIt(model_, workingDir_, dialogs());
+    // The next master is compared with the one this output was made from.
+    if (result == RunResult::Written) keepUsedMaster(workingDir_, dialogs());
+    if (result != RunResult::Failed) done(QDialog::Accepted);
 }
 
 void TKestroveTopForm::Abort() {

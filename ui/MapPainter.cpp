@@ -16,6 +16,9 @@ const QColor kLand(0xf3, 0xef, 0xe4);
 const QColor kShore(0x8a, 0x8a, 0x80);
 const QColor kShade(0x40, 0x40, 0x40, 46);
 const QColor kLimit(0x30, 0x30, 0x30);
+// A legend note wraps in a column at least this many characters wide.
+constexpr int kNoteColumn = 26;
+constexpr int kNoteFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
 QPainterPath pathThrough(const std::vector<MapPoint>& points, bool closed) {
     QPainterPath path;
@@ -35,6 +38,8 @@ QPen cosmeticPen(const QColor& colour, qreal width, Qt::PenStyle style = Qt::Sol
 Qt::PenStyle lineFor(AirspaceStyle style) {
     switch (style) {
         case AirspaceStyle::WaveBox:
+        case AirspaceStyle::ChangeRemoved:
+        case AirspaceStyle::ChangeBefore:
             return Qt::DashLine;
         case AirspaceStyle::LoASector:
             return Qt::DotLine;
@@ -43,13 +48,28 @@ Qt::PenStyle lineFor(AirspaceStyle style) {
     }
 }
 
-// Where a parallel meets the left edge of the widget, for its label.
-std::optional<QPointF> leftEnd(const std::vector<MapPoint>& line, const QTransform& toWidget) {
-    for (const MapPoint& p : line) {
-        const QPointF at = toWidget.map(QPointF(p.x, p.y));
-        if (at.x() >= 0) return at;
+// The latitude limits' labels, each on its line where that first comes in sight with room for
+// it, inside the band.
+void paintLimitLabels(QPainter& painter, const Scene& scene, const QTransform& toWidget,
+                      const QRectF& visible) {
+    constexpr qreal kGap = 4;
+    const QFontMetricsF metrics(painter.font());
+    const MapBox seen{visible.left(), visible.top(), visible.right(), visible.bottom(), false};
+    const double metresPerPixel = 1 / toWidget.m11();
+    painter.setPen(kLimit);
+    for (const LatitudeLimit* limit : {&scene.band.north, &scene.band.south}) {
+        const bool north = limit == &scene.band.north;
+        const QString label = QString::fromLatin1(limit->label.c_str());
+        const std::optional<MapPoint> at =
+            limitLabelPlace(*limit, north ? LabelSide::Below : LabelSide::Above, seen,
+                            (metrics.horizontalAdvance(label) + 2 * kGap) * metresPerPixel,
+                            (metrics.height() + kGap) * metresPerPixel);
+        if (!at) continue;
+        const QPointF line = toWidget.map(QPointF(at->x, at->y));
+        const qreal baseline =
+            north ? line.y() + kGap + metrics.ascent() : line.y() - kGap - metrics.descent();
+        painter.drawText(QPointF(line.x() + kGap, baseline), label);
     }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -131,15 +151,7 @@ void paintScene(QPainter& painter, const Scene& scene, const ScenePaths& paths,
     painter.restore();
 
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(kLimit);
-    // Each label stands inside the band, below the northern limit and above the southern.
-    const qreal below = painter.fontMetrics().ascent() + 3;
-    for (const LatitudeLimit* limit : {&scene.band.north, &scene.band.south}) {
-        if (std::optional<QPointF> at = leftEnd(limit->line, toWidget)) {
-            const qreal y = limit == &scene.band.north ? at->y() + below : at->y() - 4;
-            painter.drawText(QPointF(4, y), QString::fromLatin1(limit->label.c_str()));
-        }
-    }
+    paintLimitLabels(painter, scene, toWidget, visible);
     if (scene.home) {
         const QPointF at = toWidget.map(QPointF(scene.home->position.x, scene.home->position.y));
         const QColor colour = colourOf(kHomeClubColour);
@@ -160,22 +172,38 @@ void paintLegend(QPainter& painter, const Scene& scene, const QSizeF& size) {
     const QFontMetrics metrics(painter.font());
     const int row = metrics.height() + 3;
     int width = 0;
+    bool noted = false;
     std::vector<QString> labels;
     for (const LegendEntry& entry : scene.legend) {
         QString label = fromAnsi(entry.label);
         if (entry.count > 0) label += QString(" (%1)").arg(entry.count);
         width = std::max(width, metrics.horizontalAdvance(label));
         labels.push_back(label);
+        noted = noted || !entry.note.empty();
     }
     if (labels.empty()) return;
-    const QRectF box(size.width() - width - 50, 8, width + 42,
-                     row * static_cast<qreal>(labels.size()) + 10);
+    // A note wraps under its label, in a column no narrower than a short line of text.
+    if (noted) width = std::max(width, metrics.averageCharWidth() * kNoteColumn);
+    QFont noteFont = painter.font();
+    noteFont.setItalic(true);
+    const QFontMetrics noteMetrics(noteFont);
+    std::vector<QRect> notes;
+    int height = 10;
+    for (const LegendEntry& entry : scene.legend) {
+        const QRect note = entry.note.empty()
+                               ? QRect()
+                               : noteMetrics.boundingRect(QRect(0, 0, width, 10000), kNoteFlags,
+                                                          fromAnsi(entry.note));
+        notes.push_back(note);
+        height += row + note.height();
+    }
+    const QRectF box(size.width() - width - 50, 8, width + 42, height);
     painter.setPen(QColor(0, 0, 0, 60));
     painter.setBrush(QColor(255, 255, 255, 220));
     painter.drawRect(box);
+    qreal y = box.top() + 5;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const LegendEntry& entry = scene.legend[i];
-        const qreal y = box.top() + 5 + row * static_cast<qreal>(i);
         QColor fill = colourOf(entry.colour);
         fill.setAlpha(70);
         painter.setBrush(fill);
@@ -183,6 +211,15 @@ void paintLegend(QPainter& painter, const Scene& scene, const QSizeF& size) {
         painter.drawRect(QRectF(box.left() + 6, y + 3, 20, row - 8));
         painter.setPen(Qt::black);
         painter.drawText(QPointF(box.left() + 32, y + metrics.ascent()), labels[i]);
+        y += row;
+        if (notes[i].isNull()) continue;
+        painter.save();
+        painter.setFont(noteFont);
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.drawText(QRectF(box.left() + 32, y - 2, width, notes[i].height()), kNoteFlags,
+                         fromAnsi(entry.note));
+        painter.restore();
+        y += notes[i].height();
     }
 }
 

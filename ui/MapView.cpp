@@ -20,6 +20,8 @@ constexpr double kWheelNotch = 120.0;
 constexpr double kArrowStep = 0.1;       // of the view's size
 constexpr double kLargestScale = 20000;  // metres per pixel: the whole of Europe
 constexpr double kSmallestScale = 5;
+// An area shown on its own takes this share of the view, so that its surroundings show too.
+constexpr double kShownShare = 0.6;
 // A map that draws slower than this, or has more airspaces than that, is drawn away from
 // the window's thread.
 constexpr double kSlowDraw = 40;
@@ -68,6 +70,7 @@ void MapView::setScene(std::shared_ptr<const Scene> scene,
     if (!paths && scene_) paths = std::make_shared<const ScenePaths>(pathsOf(*scene_));
     paths_ = std::move(paths);
     highlighted_ = -1;
+    selected_ = -1;
     if (!fitted_ && scene_) {
         fit();
         return;
@@ -83,7 +86,27 @@ void MapView::fit() {
     metresPerPixel_ = std::max((e.right - e.left) / w, (e.top - e.bottom) / h);
     metresPerPixel_ = std::clamp(metresPerPixel_, kSmallestScale, kLargestScale);
     fitted_ = true;
+    followsFit_ = true;
     viewChanged();
+}
+
+void MapView::showArea(const MapBox& area) {
+    if (area.empty) return;
+    centre_ = QPointF((area.left + area.right) / 2, (area.bottom + area.top) / 2);
+    const double w = std::max(1, width()), h = std::max(1, height());
+    metresPerPixel_ =
+        std::max((area.right - area.left) / w, (area.top - area.bottom) / h) / kShownShare;
+    metresPerPixel_ = std::clamp(metresPerPixel_, kSmallestScale, kLargestScale);
+    fitted_ = true;
+    viewChanged();
+}
+
+void MapView::select(int airspace) {
+    selected_ =
+        scene_ && airspace >= 0 && static_cast<std::size_t>(airspace) < scene_->airspaces.size()
+            ? airspace
+            : -1;
+    update();
 }
 
 void MapView::zoomBy(double factor, QPointF about) {
@@ -91,11 +114,14 @@ void MapView::zoomBy(double factor, QPointF about) {
     metresPerPixel_ = std::clamp(metresPerPixel_ / factor, kSmallestScale, kLargestScale);
     const QPointF after = toWidget().inverted().map(about);
     centre_ += before - after;
+    followsFit_ = false;
     viewChanged();
 }
 
 void MapView::panBy(QPointF pixels) {
+    if (pixels.isNull()) return;
     centre_ += QPointF(-pixels.x() * metresPerPixel_, pixels.y() * metresPerPixel_);
+    followsFit_ = false;
     viewChanged();
 }
 
@@ -183,8 +209,9 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.resetTransform();
     }
     if (!scene_) return;
-    if (highlighted_ >= 0) {
-        const MapAirspace& shape = scene_->airspaces[static_cast<std::size_t>(highlighted_)];
+    for (int marked : {selected_, highlighted_}) {
+        if (marked < 0) continue;
+        const MapAirspace& shape = scene_->airspaces[static_cast<std::size_t>(marked)];
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setTransform(toWidget());
         QColor fill = colourOf(shape.colour);
@@ -193,13 +220,17 @@ void MapView::paintEvent(QPaintEvent*) {
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.setBrush(fill);
-        painter.drawPath(paths_->airspaces[static_cast<std::size_t>(highlighted_)]);
+        painter.drawPath(paths_->airspaces[static_cast<std::size_t>(marked)]);
         painter.resetTransform();
     }
     paintLegend(painter, *scene_, size());
 }
 
 void MapView::resizeEvent(QResizeEvent*) {
+    if (followsFit_ && scene_) {
+        fit();
+        return;
+    }
     viewChanged();
 }
 

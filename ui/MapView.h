@@ -27,6 +27,7 @@ class MapView : public QWidget {
     const Scene* scene() const { return scene_.get(); }
 
     void fit();
+    // The user's own look around the map: it keeps its view from then on.
     void zoomBy(double factor, QPointF about);
     void panBy(QPointF pixels);
     // Metres of the map per pixel, and the map point at the middle of the view.
@@ -36,6 +37,11 @@ class MapView : public QWidget {
     // The airspace at a point of the widget: the smallest that holds it, or -1.
     int airspaceAt(QPointF position) const;
     int highlighted() const { return highlighted_; }
+    // Shows an area of the map with room around it, and marks an airspace of the scene (or
+    // none, -1) until another is marked or the scene changes.
+    void showArea(const MapBox& area);
+    void select(int airspace);
+    int selected() const { return selected_; }
     // How long the last full draw of the map took, in milliseconds.
     double lastDrawMilliseconds() const { return lastDraw_; }
     // True while a picture is being drawn away from the window's thread.
@@ -81,9 +87,12 @@ class MapView : public QWidget {
     std::shared_ptr<const Scene> scene_;
     std::shared_ptr<const ScenePaths> paths_;
     bool fitted_ = false;
+    // Until the user zooms or moves the map, it fits itself again to every new size.
+    bool followsFit_ = false;
     QPointF centre_;
     double metresPerPixel_ = 1000;
     int highlighted_ = -1;
+    int selected_ = -1;
     bool dragging_ = false;
     QPointF dragFrom_;
     // The map as last drawn, so that hovering draws no path again. A map that takes long to

@@ -1,28 +1,34 @@
 #include "ui/MapWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 #include "run/MapRun.h"
 #include "ui/AnsiText.h"
+#include "ui/ChangesPanel.h"
+#include "ui/MapPlacement.h"
 #include "ui/MapView.h"
 #include "ui/QtDialogs.h"
+#include "ui/ScreenFit.h"
 
 namespace kestrove {
 namespace {
 
 constexpr const char* kPlaceKey = "MapWindow/geometry";
-constexpr int kGap = 8;
-constexpr int kNarrowest = 320;
-constexpr int kTitleBar = 40;
 const QSize kFirstSize(640, 720);
+constexpr int kMargin = 6;
+// Mainland UK at the height of a laptop's screen, with the legend beside Scotland.
+constexpr int kUsefulWidth = 320;
+constexpr const char* kHint =
+    "Zoom with the wheel or the + and - keys, move by dragging or with the arrow keys; "
+    "0 or Fit shows everything.";
 
 QSettings userSettings() {
     return QSettings(QSettings::UserScope, "Kestrove", "Kestrove");
@@ -40,22 +46,32 @@ TMapForm::TMapForm(std::filesystem::path workingDir, QWidget* parent)
     count_->setWordWrap(true);
     status_ = new QLabel(this);
     status_->setObjectName("MapStatus");
+    status_->setWordWrap(true);
     fitButton_ = new QPushButton("&Fit", this);
     fitButton_->setObjectName("MapFitButton");
     fitButton_->setToolTip("Show everything the output holds (key 0)");
     connect(fitButton_, &QPushButton::clicked, view_, &MapView::fit);
-    connect(view_, &MapView::hovered, status_, &QLabel::setText);
+    connect(view_, &MapView::hovered, this, &TMapForm::showHovered);
     connect(&watcher_, &QFutureWatcher<Result>::finished, this, &TMapForm::buildDone);
 
     auto* top = new QHBoxLayout;
     top->addWidget(count_, 1);
     top->addWidget(fitButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addLayout(top);
     layout->addWidget(view_, 1);
+    // The changes take the place of the map of the output while they are shown.
+    changes_ = new ChangesPanel(workingDir_, this);
+    top->addWidget(changes_->offerButton());
+    layout->addWidget(changes_, 1);
+    connect(changes_, &ChangesPanel::openChanged, this, [this](bool open) {
+        for (QWidget* part : {static_cast<QWidget*>(view_), static_cast<QWidget*>(count_),
+                              static_cast<QWidget*>(fitButton_), static_cast<QWidget*>(status_)})
+            part->setVisible(!open);
+    });
     layout->addWidget(status_);
-    status_->setText("Wheel: zoom, drag: move, + - arrows 0: keys");
+    showHovered(QString());
     resize(kFirstSize);
 }
 
@@ -107,34 +123,37 @@ QString TMapForm::countLine() const {
     return count_->text();
 }
 
-// In ends one past the last pixel, so that the gaps count true.
-QRect placeBeside(const QRect& options, const QRect& room, QSize wanted) {
-    const int optionsEnd = options.x() + options.width(), roomEnd = room.x() + room.width();
-    const int right = roomEnd - optionsEnd - kGap;
-    const int left = options.x() - room.x() - kGap;
-    QSize size = wanted.boundedTo(room.size());
-    QPoint at;
-    if (right >= size.width() || right >= left) {
-        if (right >= kNarrowest) size.setWidth(std::min(size.width(), right));
-        at.setX(std::min(optionsEnd + kGap, roomEnd - size.width()));
-    } else {
-        if (left >= kNarrowest) size.setWidth(std::min(size.width(), left));
-        at.setX(std::max(room.x(), options.x() - kGap - size.width()));
-    }
-    const int lowest = std::max(room.y(), room.y() + room.height() - size.height());
-    at.setY(std::clamp(options.y(), room.y(), lowest));
-    return QRect(at, size);
+// The footer is as high as the hint needs at the window's width, and stays so whatever it
+// tells, so that the map does not change size under the pointer.
+void TMapForm::resizeEvent(QResizeEvent* event) {
+    const int width = event->size().width() - 2 * kMargin;
+    const int lines = 2 * status_->fontMetrics().lineSpacing();
+    const QRect hint = status_->fontMetrics().boundingRect(QRect(0, 0, width, 10000),
+                                                           Qt::TextWordWrap, QString(kHint));
+    status_->setFixedHeight(std::max(lines, hint.height()) + 2);
+    QWidget::resizeEvent(event);
 }
 
-void TMapForm::placeBeside(const QWidget& options) {
+// Over nothing, the footer tells how to look around the map.
+void TMapForm::showHovered(const QString& text) {
+    status_->setText(text.isEmpty() ? QString(kHint) : text);
+}
+
+void TMapForm::placeBeside(QWidget& options) {
     if (restoreGeometry(userSettings().value(kPlaceKey).toByteArray())) return;
-    const QScreen* screen = options.screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kFirstSize);
-    // The frame of this window is not known before it is shown: leave room for a title bar.
-    const QRect place = kestrove::placeBeside(options.frameGeometry(),
-                                              room.adjusted(0, 0, 0, -kTitleBar), kFirstSize);
-    resize(place.size());
-    move(place.topLeft());
+    // This window's frame is not known before it is shown: the options window's stands in.
+    // Frames are known in whole logical pixels, which at 125% or 150% may round a screen
+    // pixel away: the room is a pixel smaller each way so that the frame stays inside.
+    const QMargins frame = frameMargins(*this);
+    const int sides = frame.left() + frame.right();
+    const QRect room = availableArea(options).marginsRemoved({0, 0, 1, 1});
+    const SideBySide place = placeSideBySide(options.frameGeometry(), room,
+                                             {.wanted = kFirstSize.grownBy(frame),
+                                              .useful = kUsefulWidth + sides,
+                                              .smallest = minimumSizeHint().width() + sides});
+    if (place.options != options.frameGeometry()) options.move(place.options.topLeft());
+    resize(place.map.size().shrunkBy(frame));
+    move(place.map.topLeft());
 }
 
 void TMapForm::savePlace() const {

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace kestrove {
 
+class ChangesPanel;
 class MapView;
 
 class TMapForm : public QWidget {
@@ -34,10 +35,13 @@ class TMapForm : public QWidget {
     bool busy() const;
 
     MapView* view() const { return view_; }
+    // What changed since the master of the last output, offered by a button of its own.
+    ChangesPanel* changes() const { return changes_; }
     QString countLine() const;
 
-    // Stands beside the options window, or where the user left it last time.
-    void placeBeside(const QWidget& options);
+    // Stands where the user left it last time; the first time beside the options window,
+    // which may move within its screen to make room.
+    void placeBeside(QWidget& options);
 
   signals:
     // A new picture is shown (or the error that stopped it).
@@ -46,6 +50,7 @@ class TMapForm : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Result {
@@ -56,19 +61,16 @@ class TMapForm : public QWidget {
     void startBuild();
     void buildDone();
     void savePlace() const;
+    void showHovered(const QString& text);
 
     std::filesystem::path workingDir_;
     MapView* view_ = nullptr;
     QLabel* count_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* fitButton_ = nullptr;
+    ChangesPanel* changes_ = nullptr;
     QFutureWatcher<Result> watcher_;
     std::optional<SelectionModel> waiting_;
 };
-
-// Where the map window stands first: beside the options window's frame, on the side with
-// room, narrowed to the room down to a useful width; over the options window only where the
-// screen has no room beside it.
-QRect placeBeside(const QRect& options, const QRect& room, QSize wanted);
 
 }  // namespace kestrove

@@ -22,6 +22,9 @@ class QtDialogs : public Dialogs {
     std::optional<SaveChoice> chooseSaveFileOf(const std::string& proposedName,
                                                std::span<const SaveFileType> others) override;
     void showError(const KestroveError& error) override;
+    void showLeftOut(const std::string& summary, const std::string& master,
+                     const std::vector<LeftOutRecord>& records) override;
+    void showWritten(const WrittenOutput& written) override;
 
   private:
     QWidget* parent_;
@@ -32,5 +35,7 @@ class QtDialogs : public Dialogs {
 QString messageText(const std::string& text);
 // An error as the error box shows it: the file name as the platform spells it, then the rest.
 QString errorText(const KestroveError& error);
+// What the window says of a written output: the file in full, its format, its airspaces.
+QString writtenText(const WrittenOutput& written);
 
 }  // namespace kestrove

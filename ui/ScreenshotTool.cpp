@@ -1,25 +1,37 @@
 // kestrove-screenshots DIR [TAG]: starts the program over the working directory as a user
-// would, accepting the disclaimer, and saves the welcome dialog, each tab, the whole screen
-// with both windows where the start-up puts them, and the map window, as PNG files in DIR,
-// each name ending in "-TAG" when a tag is given. It prints each file and where each window
-// stands on the screen.
+// would, accepting the disclaimer, and saves as PNG files in DIR, each name ending in "-TAG"
+// when a tag is given: the first start's explanation, the welcome dialog, each tab, the whole
+// screen as the start-up leaves it and again with the map opened beside the options window,
+// the map in the formats with and without classes, the refusal of the master file as output
+// and the about box. It prints each file and where each window stands on the screen.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "base/Dialogs.h"
+#include "base/FileNames.h"
+#include "run/OwnFiles.h"
+#include "ui/AboutBox.h"
 #include "ui/AnsiText.h"
 #include "ui/KestroveTopForm.h"
 #include "ui/MapFollower.h"
 #include "ui/MapWindow.h"
 #include "ui/PageControl.h"
+#include "ui/QtDialogs.h"
+#include "ui/RadioGroup.h"
 #include "ui/ScreenFit.h"
 #include "ui/Welcome.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WorkingFolder.h"
 
 namespace {
 
@@ -68,13 +80,15 @@ class Shots {
     bool saved_ = true;
 };
 
-// The window's frame in logical pixels and the scale its design was drawn at.
-void report(const kestrove::DesignedWindow& window, const char* name) {
+// The window's frame in logical pixels and, for a designed one, the scale it was drawn at.
+void report(const QWidget& window, const char* name) {
     const QRect frame = window.frameGeometry();
     std::cout << name << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-              << frame.height() << ", client " << window.width() << "x" << window.height()
-              << ", design scale " << window.designScale() << (window.scrolls() ? ", scrolls" : "")
-              << '\n';
+              << frame.height() << ", client " << window.width() << "x" << window.height();
+    if (auto* designed = qobject_cast<const kestrove::DesignedWindow*>(&window))
+        std::cout << ", design scale " << designed->designScale()
+                  << (designed->scrolls() ? ", scrolls" : "");
+    std::cout << '\n';
 }
 
 // The screen as the pilot sees it, in its own pixels: each window's client area where it
@@ -100,6 +114,90 @@ QString slug(QString caption) {
     return caption.toLower().replace(' ', '-');
 }
 
+// Saves the first modal box that comes up while show() runs, then closes it.
+void saveModal(Shots& shots, const QString& name, const std::function<void()>& show) {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible()) return;
+        poll.stop();
+        shots.save(*box, name);
+        box->close();
+    });
+    poll.start();
+    show();
+}
+
+// The explanation of a first start from the menu, where no master file is and none was used
+// before: the real dialog, over an empty folder, cancelled once saved.
+void saveFirstStart(Shots& shots) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    const std::filesystem::path empty = here / "empty";
+    std::filesystem::create_directory(empty);
+    std::filesystem::current_path(empty);
+    QSettings nothingUsed(QString::fromStdString((empty / "settings.ini").string()),
+                          QSettings::IniFormat);
+    saveModal(shots, "first-start", [&] {
+        kestrove::chooseWorkingFolder(std::nullopt, nothingUsed, kestrove::folderDialogs());
+    });
+    std::filesystem::current_path(here);
+}
+
+// The map as it first opens, the whole screen with it, and the map of the Glide Navigator
+// format, whose airspaces have no class.
+bool saveMaps(Shots& shots, kestrove::TKestroveTopForm& options) {
+    options.map().open();
+    kestrove::TMapForm* map = options.map().window();
+    const auto drawn = [map] {
+        // The map follows a change once the events of that change are through.
+        QApplication::processEvents();
+        if (!QTest::qWaitFor([map] { return !map->busy(); }, 10000)) return false;
+        QApplication::processEvents();
+        return true;
+    };
+    if (!drawn()) return false;
+    report(*map, "map");
+    report(options, "options beside it");
+    shots.save(*map, "map");
+    shots.save(screenWith(*options.screen(), {&options, map}), "screen-map");
+    auto* format = options.findChild<QComboBox*>("OutputFormatDE");
+    format->setCurrentIndex(1);
+    if (!drawn()) return false;
+    shots.save(*map, "map-glide-navigator");
+    format->setCurrentIndex(0);
+    return drawn();
+}
+
+// The boxes the window shows over itself: the refusal of the master file as the output's
+// name, as the save dialog shows it, the about box, and what a run wrote.
+void saveBoxes(Shots& shots, kestrove::TKestroveTopForm& options) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    kestrove::QtDialogs dialogs(&options, here);
+    if (std::optional<kestrove::KestroveError> refusal =
+            kestrove::ownFileRefusal(here / kestrove::kMasterFileName, here))
+        saveModal(shots, "refusal", [&] { dialogs.showError(*refusal); });
+    if (auto* about = options.findChild<QAction*>("AboutAction"))
+        saveModal(shots, "about", [about] { about->trigger(); });
+    // What a run says before the program ends, here of a master with two records that do
+    // not read, as a pilot meets them.
+    const std::filesystem::path output = here / "UK_1226.txt";
+    saveModal(shots, "left-out", [&] {
+        dialogs.showLeftOut(
+            output.string() +
+                " was written without 2 records of the master file that could "
+                "not be read; a glide computer loads the rest:",
+            (here / "KestroveDataSource.sua").string(),
+            {{18,
+              "POINT position \"N51O129 W0005222\" not well formed in the record "
+              "\"HAVERLEY CTR\""},
+             {38, "CIRCLE centre \"N513430\" not well formed in the record \"KINGSMERE CTR\""}});
+    });
+    saveModal(shots, "written", [&] {
+        dialogs.showWritten({output, "Open Air with colour", 48, 2});
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,8 +211,10 @@ int main(int argc, char** argv) {
     if (!folder.mkpath(".")) return 1;
     Shots shots(folder, argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
 
+    saveFirstStart(shots);
     ConsoleOnlyDialogs dialogs;
     kestrove::TKestroveTopForm options(std::filesystem::current_path());
+    kestrove::addAboutBox(options, std::filesystem::current_path());
     kestrove::TStartForm welcome;
     kestrove::centreOn(options, welcome);
     options.setWelcome(&welcome);
@@ -139,11 +239,8 @@ int main(int argc, char** argv) {
         shots.save(options, QString("tab-%1-%2").arg(i + 1).arg(slug(tabs->caption(i))));
     }
 
-    options.map().open();
-    kestrove::TMapForm* map = options.map().window();
-    map->resize(640, 760);
-    if (!QTest::qWaitFor([&] { return !map->busy(); }, 10000)) return 1;
-    QApplication::processEvents();
-    shots.save(*map, "map");
+    tabs->setCurrentIndex(0);
+    if (!saveMaps(shots, options)) return 1;
+    saveBoxes(shots, options);
     return shots.saved() ? 0 : 1;
 }

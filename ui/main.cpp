@@ -8,6 +8,7 @@
 #include "base/TemporaryFiles.h"
 #include "ui/AboutBox.h"
 #include "ui/CommandLine.h"
+#include "ui/KestroveApplication.h"
 #include "ui/KestroveTopForm.h"
 #include "ui/ProgramIdentity.h"
 #include "ui/Welcome.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
         default:
             break;
     }
-    QApplication application(argc, argv);
+    kestrove::TKestroveApplication application(argc, argv);
     kestrove::applyProgramIdentity(application);
     // Ended mid-write (the session closing, say), no temporary file is left beside an output.
     QObject::connect(&application, &QCoreApplication::aboutToQuit,

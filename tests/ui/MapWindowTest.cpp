@@ -12,9 +12,16 @@
 #include "WindowTestSupport.h"
 #include "run/RunSequence.h"
 #include "ui/MapFollower.h"
+#include "ui/MapPlacement.h"
 #include "ui/MapView.h"
 #include "ui/MapWindow.h"
 #include "ui/RadioGroup.h"
+#include "ui/ScreenFit.h"
+
+// A place as a failing test names it.
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace kestrove::testing {
 namespace {
@@ -56,7 +63,8 @@ TMapForm* openMap(RunningWindow& w) {
     TMapForm* map = w.form->map().window();
     EXPECT_NE(map, nullptr);
     if (map) {
-        EXPECT_TRUE(QTest::qWaitFor([map] { return !map->busy(); }, 10000));
+        // Worked out, and then shown once the window has its result.
+        EXPECT_TRUE(QTest::qWaitFor([map] { return !map->busy() && map->view()->scene(); }, 10000));
     }
     return map;
 }
@@ -217,30 +225,117 @@ TEST_F(MapWindowTest, WheelDragKeysAndHover) {
     QTest::mouseMove(view, centreOfIt.toPoint());
     QApplication::processEvents();
     EXPECT_EQ(view->highlighted(), static_cast<int>(target));
-    EXPECT_EQ(map->findChild<QLabel*>("MapStatus")->text().toStdString(),
-              "ABERLOCH CTR: Class D, SFC to 3000ALT");
+    auto* footer = map->findChild<QLabel*>("MapStatus");
+    EXPECT_EQ(footer->text().toStdString(), "ABERLOCH CTR: Class D, SFC to 3000ALT");
+    // Off the airspace, and out of the map, the footer says how to look around again.
+    const QString hint =
+        "Zoom with the wheel or the + and - keys, move by dragging or with the "
+        "arrow keys; 0 or Fit shows everything.";
+    QTest::mouseMove(view, QPoint(2, view->height() - 2));
+    QApplication::processEvents();
+    ASSERT_EQ(view->highlighted(), -1);
+    EXPECT_EQ(footer->text(), hint);
+    QTest::mouseMove(view, centreOfIt.toPoint());
+    QApplication::processEvents();
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(footer->text(), hint);
 }
 
-TEST(MapWindowPlace, BesideTheOptionsWindowOnTheSideWithRoom) {
-    const QRect screen(0, 0, 1366, 728);
-    const QSize wanted(640, 720);
+TEST(MapWindowPlace, BesideTheOptionsWindowNarrowedThenWithTheOptionsMoved) {
+    const MapSizes sizes{.wanted = {640, 720}, .useful = 320, .smallest = 220};
     const struct {
         const char* what;
-        QRect options;
-        QRect expected;
+        QRect room, options;
+        QRect map, movedOptions;
     } cases[] = {
-        {"room on the right", {100, 20, 380, 480}, {488, 8, 640, 720}},
-        {"room only on the left", {900, 20, 380, 480}, {252, 8, 640, 720}},
-        {"short room on both sides: the wider, narrowed", {500, 20, 380, 480}, {0, 8, 492, 720}},
-        {"no room at all puts it over the options", {0, 20, 1200, 480}, {726, 8, 640, 720}},
+        {"room on the right", {0, 0, 1366, 728}, {100, 20, 380, 480}, {488, 8, 640, 720}, {}},
+        {"room only on the left", {0, 0, 1366, 728}, {900, 20, 380, 480}, {252, 8, 640, 720}, {}},
+        {"short room on both sides: the wider, narrowed",
+         {0, 0, 1366, 728},
+         {500, 20, 380, 480},
+         {0, 8, 492, 720},
+         {}},
+        {"150% on a laptop: the options go to the edge they lean to",
+         {0, 0, 911, 512},
+         {327, 40, 375, 470},
+         {0, 0, 528, 512},
+         {536, 40, 375, 470}},
+        {"leaning left, on a screen that does not start at 0",
+         {1366, 0, 911, 512},
+         {1624, 0, 375, 470},
+         {1366 + 375 + 8, 0, 528, 512},
+         {1366, 0, 375, 470}},
+        {"too narrow for both: the smallest map over the options' edge",
+         {0, 0, 480, 400},
+         {90, 0, 300, 400},
+         {0, 0, 220, 400},
+         {180, 0, 300, 400}},
     };
     for (const auto& c : cases) {
-        const QRect place = placeBeside(c.options, screen, wanted);
-        EXPECT_EQ(place, c.expected) << c.what;
-        if (c.options.width() < 1000) {
-            EXPECT_FALSE(place.intersects(c.options)) << c.what;
+        const SideBySide place = placeSideBySide(c.options, c.room, sizes);
+        const QRect options = c.movedOptions.isNull() ? c.options : c.movedOptions;
+        EXPECT_EQ(place.map, c.map) << c.what;
+        EXPECT_EQ(place.options, options) << c.what;
+        EXPECT_TRUE(c.room.contains(place.map)) << c.what;
+        EXPECT_TRUE(c.room.contains(place.options)) << c.what;
+        if (c.room.width() > 480) {
+            EXPECT_FALSE(place.map.intersects(place.options)) << c.what;
         }
     }
+}
+
+// The first time, on every screen of the suite (a laptop at 100%, 125% and 150%, and one too
+// small for the design): both windows wholly on the screen, side by side, the map at least as
+// wide as it is useful where the screen has room for that. Where no frame is drawn, as here,
+// the frame the placing assumed is counted.
+TEST(OnScreen, TheMapOpensBesideTheOptionsWindowBothWhollyVisible) {
+    ScratchFolder settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settings.path().string()));
+    RunningWindow w;
+    w.start();
+    TMapForm* map = openMap(w);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    const QRect room = availableArea(*w.form);
+    const QRect options = w.form->geometry() + frameMargins(*w.form);
+    const QRect mapFrame = map->geometry() + frameMargins(*map);
+    EXPECT_TRUE(room.contains(options)) << ::testing::PrintToString(options);
+    EXPECT_TRUE(room.contains(mapFrame)) << ::testing::PrintToString(mapFrame);
+    EXPECT_FALSE(options.intersects(mapFrame))
+        << ::testing::PrintToString(options) << " and " << ::testing::PrintToString(mapFrame);
+    if (room.width() >= options.width() + 8 + 320 + 16) {
+        EXPECT_GE(map->width(), 320);
+    }
+}
+
+// Made smaller by the user, the map shows all of the output again; once the user has zoomed,
+// a new size keeps the user's view.
+TEST_F(MapWindowTest, FitsItselfToANewSizeUntilTheUserLooksAround) {
+    RunningWindow w;
+    w.start();
+    TMapForm* map = openMap(w);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    MapView* view = map->view();
+    const auto showsAll = [view] {
+        const MapBox& e = view->scene()->extent;
+        return (e.right - e.left) / view->metresPerPixel() <= view->width() + 1e-6 &&
+               (e.top - e.bottom) / view->metresPerPixel() <= view->height() + 1e-6;
+    };
+    ASSERT_TRUE(showsAll());
+    for (const QSize smaller : {map->size() * 0.6, QSize(map->width(), map->height() / 2)}) {
+        map->resize(smaller);
+        QApplication::processEvents();
+        EXPECT_TRUE(showsAll()) << smaller.width() << "x" << smaller.height();
+    }
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Plus);
+    const double zoomed = view->metresPerPixel();
+    map->resize(map->size() * 0.8);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view->metresPerPixel(), zoomed);
 }
 
 TEST_F(MapWindowTest, KeepsItsSizeAndPlaceForTheNextStart) {

@@ -24,14 +24,6 @@ void chooseRadio(const RunningWindow& w, const char* group, const char* item) {
     FAIL() << group << " has no item " << item;
 }
 
-std::vector<std::string> filesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // What a program start over folder followed by OK writes, without any window.
 std::string headlessOutput(const std::filesystem::path& folder) {
     ScratchFolder work;
@@ -73,6 +65,12 @@ TEST(OkButton, WritesWhatTheControlsShowAndClosesTheWindow) {
     w.click("OKButton");
 
     EXPECT_EQ(w.dialogs.calls, (Lines{"save: UK_1226.air"}));
+    // Before the window closed, it said what it wrote.
+    ASSERT_EQ(w.dialogs.written.size(), 1u);
+    EXPECT_EQ(w.dialogs.written[0].file, w.folder / "chosen.air");
+    EXPECT_EQ(w.dialogs.written[0].formatName, "TNP for Glide Navigator II");
+    EXPECT_GT(w.dialogs.written[0].airspaces, 0u);
+    EXPECT_EQ(w.dialogs.written[0].leftOut, 0u);
     EXPECT_FALSE(w.form->isVisible());
     EXPECT_TRUE(sameBytes(crlf({"[GENERALSection]",
                                 "HIRTAs",

@@ -32,6 +32,12 @@ TEST(AboutBox, ShowsTheVersionWithTheAmendmentLoaded) {
     EXPECT_TRUE(loaded.contains("<b>Kestrove " KESTROVE_VERSION "</b>")) << loaded.toStdString();
     EXPECT_TRUE(loaded.contains("Master file amendment: 1226<br>")) << loaded.toStdString();
     EXPECT_TRUE(loaded.contains("Working folder: /home/pilot/airspace")) << loaded.toStdString();
+    // What the program does, not what the welcome dialog's words of old say.
+    EXPECT_TRUE(
+        loaded.contains("reads the master airspace file KestroveDataSource.sua in the "
+                        "working folder"))
+        << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains("embedded")) << loaded.toStdString();
     // Before a scan, or after one that failed, the caption has no amendment.
     for (const char* caption : {"UK Kestrove", "UK Kestrove "})
         EXPECT_TRUE(aboutText(caption, folder).contains("Master file amendment: none loaded"))

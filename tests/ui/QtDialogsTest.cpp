@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include "ModalSupport.h"
 #include "TestSupport.h"
@@ -57,6 +62,69 @@ TEST(QtDialogs, MessageShowsItsCrSeparatedLinesDecoded) {
     ASSERT_TRUE(acted);
     EXPECT_EQ(seen.text, QString::fromUtf8("User file not found.\nCaf\u00e9 created."));
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+// The records left out read down a list, one a line, under the sentence that says what
+// happened; Enter closes it.
+TEST(QtDialogs, RecordsLeftOutAreOneListAndEnterClosesIt) {
+    QtDialogs dialogs(nullptr, ".");
+    QString said;
+    QStringList listed;
+    bool acted = false;
+    whileModal<bool>(
+        [&] {
+            dialogs.showLeftOut(
+                "out.sua was written without 12 records:", "m.sua",
+                {{3, "POINT position \"N51X000 W0010000\" not well formed in the record \"A\""},
+                 {9, "no boundary lines in the record \"Caf\xe9\""},
+                 {0, "and 10 more"}});
+            return true;
+        },
+        [&](QWidget& dialog) {
+            said = dialog.findChild<QLabel*>()->text();
+            auto* list = dialog.findChild<QListWidget*>("LeftOutList");
+            for (int i = 0; list && i < list->count(); ++i) listed << list->item(i)->text();
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        },
+        acted);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(said, "out.sua was written without 12 records:\n\nm.sua:");
+    EXPECT_EQ(listed, (QStringList{"line 3: POINT position \"N51X000 W0010000\" not well formed "
+                                   "in the record \"A\"",
+                                   QString::fromUtf8("line 9: no boundary lines in the record "
+                                                     "\"Caf\u00e9\""),
+                                   "and 10 more"}));
+}
+
+// Before the program ends it says what it wrote, in full; Enter closes the box, and the file
+// manager is offered where there is one.
+TEST(QtDialogs, WhatWasWrittenIsSaidWithThePathTheFormatAndTheAirspaces) {
+    const WrittenOutput written{"/home/pilot/UK_1226.txt", "Open Air", 49, 1};
+    EXPECT_EQ(writtenText(written),
+              QDir::toNativeSeparators("/home/pilot/UK_1226.txt").prepend("Written: ") +
+                  "\nFormat: Open Air\n49 airspaces\n1 record of the master file left out, "
+                  "as listed before");
+    QtDialogs dialogs(nullptr, ".");
+    Box seen;
+    bool acted = false;
+    whileModal<bool>(
+        [&] {
+            dialogs.showWritten(written);
+            return true;
+        },
+        [&](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            seen.text = box->text();
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+                      box->button(QMessageBox::Ok));
+            QTest::keyClick(&dialog, Qt::Key_Return);
+            EXPECT_FALSE(dialog.isVisible());
+        },
+        acted);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(seen.text, writtenText(written));
 }
 
 TEST(QtDialogs, QuestionIsAnErrorBoxWithYesAndNo) {
@@ -208,6 +276,58 @@ TEST(QtDialogs, SaveDialogOffersAnotherFileTypeAndTellsWhichWasChosen) {
         EXPECT_EQ(chosen->path, expected);
         EXPECT_EQ(chosen->other, other ? &others[0] : nullptr);
     }
+}
+
+// The master file chosen in the save dialog is refused over the dialog while it stays open,
+// before any "replace?" question; another name then goes through. The user acts from a queued
+// call, not a timer, so that the timer answering the boxes over the dialog can fire inside it.
+TEST(QtDialogs, SaveDialogRefusesTheMasterFileBeforeAskingToReplaceIt) {
+    QSettings().clear();
+    ScratchFolder folder;
+    writeBytes(folder / "KestroveDataSource.sua", "*UK_1226.sua\r\n");
+    QtDialogs dialogs(nullptr, folder.path());
+    std::vector<Box> boxes;
+    QTimer answerBoxes;
+    answerBoxes.setInterval(10);
+    QObject::connect(&answerBoxes, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes.push_back({box->text(), box->icon(), box->standardButtons()});
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answerBoxes.start();
+    bool stayedOpen = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nameBox, nullptr);
+            // As the user picks a name: selectFile() clears the list's selection, and the
+            // name goes into the name box whether or not that has the focus.
+            const auto enter = [dialog, nameBox](const QString& name) {
+                dialog->selectFile(name);
+                nameBox->setText(name);
+            };
+            QDialog* asDialog = dialog;  // accept() is public only there
+            enter("KestroveDataSource.sua");
+            asDialog->accept();
+            stayedOpen = dialog->isVisible();
+            enter("mine.air");
+            asDialog->accept();
+            if (dialog->isVisible()) asDialog->reject();
+        },
+        Qt::QueuedConnection);
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveFile("UK_1226.air");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, pathToQString(folder / "KestroveDataSource.sua") +
+                                 ": this is the master file the output is made from; save the "
+                                 "output under another name");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(chosen, folder / "mine.air");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <string_view>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     QTemporaryDir userSettings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings.path());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(userSettings.path() + "/data"));
     // A closed main window must not end the tests that follow: a quit would make every
     // later modal loop return at once.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -23,6 +23,11 @@
 #include "ui/Welcome.h"
 #include "ui/WindowPlacement.h"
 
+// A text as a failing test names it.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace kestrove::testing {
 
 inline std::filesystem::path sampleMaster() {
