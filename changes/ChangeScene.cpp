@@ -108,7 +108,7 @@ std::vector<LegendEntry> legendOf(const Scene& scene, const ChangeCounts& counts
     std::vector<LegendEntry> legend;
     for (const auto& row : rows)
         if (drawn[static_cast<std::size_t>(row.style)] > 0)
-            legend.push_back({std::string(row.label), row.colour, row.style, row.count});
+            legend.push_back({std::string(row.label), row.colour, row.style, row.count, {}});
     return legend;
 }
 
