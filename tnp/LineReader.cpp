@@ -3,12 +3,15 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 
 namespace kestrove::tnp {
 namespace {
 
 constexpr int kLargestLatitude = 90 * 3600;
 constexpr int kLargestLongitude = 180 * 3600;
+// Six digits reach beyond any airspace; more could not be a height.
+constexpr std::size_t kMostHeightDigits = 6;
 // The master's own layout of a POINT line: POINT=N513000 W0010000.
 constexpr std::size_t kPointLineLength = 22;
 
@@ -76,16 +79,19 @@ bool readAngleByBytes(std::string_view field, std::size_t degreeDigits, char pos
 
 // The same eight digits at a time, for every position of a master file passes here: the
 // digits after the hemisphere letter, led by zeros to eight, tested and paired in one word.
-bool readAngle(std::string_view field, std::size_t degreeDigits, char positive, char negative,
-               int largest, std::int32_t& seconds) {
+// The number of degree digits is known when compiled, so that the digits are moved in place
+// without a call.
+template <std::size_t kDegreeDigits>
+bool readAngle(std::string_view field, char positive, char negative, int largest,
+               std::int32_t& seconds) {
     if constexpr (std::endian::native != std::endian::little)
-        return readAngleByBytes(field, degreeDigits, positive, negative, largest, seconds);
-    const std::size_t digitCount = degreeDigits + 4;
-    if (field.size() != 1 + digitCount) return false;
+        return readAngleByBytes(field, kDegreeDigits, positive, negative, largest, seconds);
+    constexpr std::size_t kDigitCount = kDegreeDigits + 4;
+    if (field.size() != 1 + kDigitCount) return false;
     const char hemisphere = field[0];
     if (hemisphere != positive && hemisphere != negative) return false;
     std::uint64_t word = 0x3030303030303030u;  // "00000000"
-    std::memcpy(reinterpret_cast<char*>(&word) + (8 - digitCount), field.data() + 1, digitCount);
+    std::memcpy(reinterpret_cast<char*>(&word) + (8 - kDigitCount), field.data() + 1, kDigitCount);
     if ((((word & 0xF0F0F0F0F0F0F0F0u) |
           (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u))
         return false;
@@ -145,10 +151,22 @@ void readPoint(Line& line) {
     if (!rest.empty()) fail(line, LineFault::UnknownField, "position", rest);
 }
 
-// The text after an exact label at the front of rest, which moves past it.
-bool skipLabel(std::string_view& rest, std::string_view label) {
-    if (!rest.starts_with(label)) return false;
+// The text after an exact label at the front of rest, which moves past it. Inline, with the
+// label a constant: the bytes are then compared in a few words.
+inline bool skipLabel(std::string_view& rest, std::string_view label) {
+    if (rest.size() < label.size() || std::memcmp(rest.data(), label.data(), label.size()) != 0)
+        return false;
     rest.remove_prefix(label.size());
+    return true;
+}
+
+// A position as the master lays it out, N520000 W0020000, at the front of rest, which moves
+// past it.
+bool takeLaidOutPosition(std::string_view& rest, Position& position) {
+    if (rest.size() < 16 || rest[7] != ' ' ||
+        !readPosition(rest.substr(0, 7), rest.substr(8, 8), position))
+        return false;
+    rest.remove_prefix(16);
     return true;
 }
 
@@ -156,26 +174,40 @@ bool skipLabel(std::string_view& rest, std::string_view label) {
 // CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000, an arc with " TO=" and its end after that.
 // Nearly every curve of a master file reads here; any other layout, or a field that does not
 // read, is left to the reading by field names, which tells the fault.
-bool readCurveAsLaidOut(Line& line, std::string_view keyword) {
+// A few keywords and field names joined when compiled, for a label of the master's layout.
+struct JoinedLabel {
+    char bytes[32] = {};
+    std::size_t size = 0;
+
+    consteval JoinedLabel(std::initializer_list<std::string_view> parts) {
+        for (std::string_view part : parts)
+            for (char c : part) bytes[size++] = c;
+    }
+    constexpr std::string_view text() const { return {bytes, size}; }
+};
+
+template <LineKind kKind>
+bool readCurveAsLaidOut(Line& line) {
+    static constexpr std::string_view kKeyword = kKind == LineKind::Circle ? kCircleKeyword
+                                                 : kKind == LineKind::Clockwise
+                                                     ? kClockwiseKeyword
+                                                     : kAnticlockwiseKeyword;
+    static constexpr JoinedLabel kStart{kKeyword, " ", kRadiusField, "="};
+    static constexpr JoinedLabel kCentre{" ", kCentreField, "="};
+    static constexpr JoinedLabel kEnd{" ", kEndField, "="};
     std::string_view rest = line.text;
-    if (!skipLabel(rest, keyword) || !skipLabel(rest, " RADIUS=")) return false;
-    const std::size_t blank = rest.find(' ');
-    if (blank == std::string_view::npos) return false;
+    if (!skipLabel(rest, kStart.text())) return false;
+    std::size_t blank = 0;
+    while (blank < rest.size() && rest[blank] != ' ') ++blank;
     const std::string_view radius = rest.substr(0, blank);
     rest.remove_prefix(blank);
-    if (!skipLabel(rest, " CENTRE=") || rest.size() < 16 || rest[7] != ' ') return false;
     Position centre, end;
-    if (!readPosition(rest.substr(0, 7), rest.substr(8, 8), centre)) return false;
-    rest.remove_prefix(16);
-    if (isArc(line.kind)) {
-        if (!skipLabel(rest, " TO=") || rest.size() != 16 || rest[7] != ' ' ||
-            !readPosition(rest.substr(0, 7), rest.substr(8, 8), end))
-            return false;
-    } else if (!rest.empty()) {
-        return false;
+    if (!skipLabel(rest, kCentre.text()) || !takeLaidOutPosition(rest, centre)) return false;
+    if constexpr (kKind != LineKind::Circle) {
+        if (!skipLabel(rest, kEnd.text()) || !takeLaidOutPosition(rest, end)) return false;
     }
     double nauticalMiles = 0;
-    if (!readRadius(radius, nauticalMiles)) return false;
+    if (!rest.empty() || !readRadius(radius, nauticalMiles)) return false;
     line.radius = radius;
     line.radiusNauticalMiles = nauticalMiles;
     line.centre = centre;
@@ -186,7 +218,6 @@ bool readCurveAsLaidOut(Line& line, std::string_view keyword) {
 // CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000, and the arcs with TO= after the centre: the
 // fields by their names, in any order, each once.
 void readCurve(Line& line, std::string_view keyword) {
-    if (readCurveAsLaidOut(line, keyword)) return;
     std::string_view rest = line.text;
     const std::string_view word = takeWord(rest, true);
     if (!equalsIgnoreCase(word, keyword)) {
@@ -232,6 +263,13 @@ void readCurve(Line& line, std::string_view keyword) {
     if (arc && !end) fail(line, LineFault::MissingField, kEndField, {});
 }
 
+// Inline, without a call to search: every CLASS line asks it.
+bool isClassLetter(char c) {
+    for (char letter : kClassLetters)
+        if (c == letter) return true;
+    return false;
+}
+
 void readHeader(Line& line, std::size_t keywordLength) {
     std::string_view rest = line.text.substr(keywordLength);
     // The "=" straight after the keyword, as the master writes it, or after blanks.
@@ -245,7 +283,7 @@ void readHeader(Line& line, std::size_t keywordLength) {
             skipBlanks(rest);
             const std::string_view letter = rest.substr(0, 1);
             if (letter.empty()) return;
-            if (kClassLetters.find(letter.front()) == std::string_view::npos) {
+            if (!isClassLetter(letter.front())) {
                 fail(line, LineFault::BadClass, "class", letter);
                 return;
             }
@@ -290,8 +328,8 @@ LineKind kindOfShortLine(std::string_view line) {
 }  // namespace detail
 
 bool readPosition(std::string_view latitude, std::string_view longitude, Position& position) {
-    if (!readAngle(latitude, 2, 'N', 'S', kLargestLatitude, position.latitudeSeconds) ||
-        !readAngle(longitude, 3, 'E', 'W', kLargestLongitude, position.longitudeSeconds))
+    if (!readAngle<2>(latitude, 'N', 'S', kLargestLatitude, position.latitudeSeconds) ||
+        !readAngle<3>(longitude, 'E', 'W', kLargestLongitude, position.longitudeSeconds))
         return false;
     position.latitude = latitude;
     position.longitude = longitude;
@@ -335,6 +373,14 @@ bool readHeight(std::string_view text, Height& height) {
                                    digitValue(text[4]))};
         return true;
     }
+    if (text.size() > kAltitude.size() && text.size() <= kAltitude.size() + kMostHeightDigits &&
+        text.ends_with(kAltitude)) {
+        int feet = 0;
+        if (digits(text, 0, text.size() - kAltitude.size(), feet)) {
+            height = {HeightReference::MeanSeaLevel, feet};
+            return true;
+        }
+    }
     text = trimmed(text);
     if (unitIs(text, kSurface, kGround)) {
         height = {HeightReference::Surface, 0};
@@ -351,8 +397,7 @@ bool readHeight(std::string_view text, Height& height) {
     }
     std::size_t count = 0;
     while (count < text.size() && isDigit(text[count])) ++count;
-    // Six digits reach beyond any airspace; more could not be a height.
-    if (count == 0 || count > 6) return false;
+    if (count == 0 || count > kMostHeightDigits) return false;
     int value = 0;
     digits(text, 0, count, value);
     std::string_view unit = text.substr(count);
@@ -438,13 +483,14 @@ void readLine(std::string_view text, LineKind kind, Line& line) {
             readPoint(line);
             break;
         case LineKind::Circle:
-            readCurve(line, kCircleKeyword);
+            if (!readCurveAsLaidOut<LineKind::Circle>(line)) readCurve(line, kCircleKeyword);
             break;
         case LineKind::Clockwise:
-            readCurve(line, kClockwiseKeyword);
+            if (!readCurveAsLaidOut<LineKind::Clockwise>(line)) readCurve(line, kClockwiseKeyword);
             break;
         case LineKind::Anticlockwise:
-            readCurve(line, kAnticlockwiseKeyword);
+            if (!readCurveAsLaidOut<LineKind::Anticlockwise>(line))
+                readCurve(line, kAnticlockwiseKeyword);
             break;
         default:
             break;
