@@ -415,10 +415,12 @@ void FilterPass::advance() {
         return;
     }
     state_.currentKind = tnp::kindOf(state_.current);
-    state_.currentTag =
-        state_.currentKind == LineKind::Comment ? filterTagOf(state_.current) : Tag::None;
     state_.currentStart = startOf(state_.current, state_.currentKind);
+    state_.currentTag = Tag::None;
+    // Most lines are no comment and no END line: nothing more is asked of them.
+    if (state_.currentKind != LineKind::Comment && state_.currentKind != LineKind::End) return;
     state_.endLineRead = state_.currentKind == LineKind::End;
+    state_.currentTag = filterTagOf(state_.current);
     if (state_.currentTag != Tag::None && tags_) tags_->tagLine(state_.currentTag, state_.current);
 }
 

@@ -308,7 +308,7 @@ bool unitIs(std::string_view unit, std::string_view a, std::string_view b) {
 
 namespace detail {
 
-LineKind kindOfShortLine(std::string_view line) {
+LineKind kindOfLineByBytes(std::string_view line) {
     if (line.empty()) return LineKind::Empty;
     if (line.front() == '#') return LineKind::Comment;
     if (equalsIgnoreCase(line, kEndLine)) return LineKind::End;

@@ -2,6 +2,7 @@
 // by their keywords and blanks, in any spacing and any letter case of the keywords.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -36,59 +37,82 @@ consteval KeywordWord keywordWord(std::string_view text) {
     return made;
 }
 
-// What a line of at least eight bytes is, from its first eight bytes made small.
-inline LineKind kindOfWord(std::uint64_t lowered) {
-    static constexpr KeywordWord kTitle = keywordWord(kTitleKeyword),
-                                 kType = keywordWord(kTypeKeyword),
-                                 kTops = keywordWord(kTopsKeyword),
-                                 kClass = keywordWord(kClassKeyword),
-                                 kCircle = keywordWord(kCircleKeyword),
-                                 kClock = keywordWord(kClockwiseStart),
-                                 kBase = keywordWord(kBaseKeyword),
-                                 kPoint = keywordWord(kPointKeyword),
-                                 kAnti = keywordWord(kAnticlockwiseStart),
-                                 kInclude = keywordWord(kIncludePrefix);
-    auto is = [lowered](const KeywordWord& keyword) {
-        return (lowered & keyword.used) == keyword.word;
+// The kinds of line a keyword tells, by the keyword's first letter: no letter begins more
+// than three. An empty place matches any line and tells Other, which is what a line is that
+// matched none before it.
+struct KeywordKind {
+    LineKind kind = LineKind::Other;
+    KeywordWord keyword;
+};
+using KindsByLetter = std::array<std::array<KeywordKind, 3>, 26>;
+consteval KindsByLetter kindsByLetter() {
+    const KeywordKind keywords[] = {
+        {LineKind::Type, keywordWord(kTypeKeyword)},
+        {LineKind::Tops, keywordWord(kTopsKeyword)},
+        {LineKind::Title, keywordWord(kTitleKeyword)},
+        {LineKind::Class, keywordWord(kClassKeyword)},
+        {LineKind::Circle, keywordWord(kCircleKeyword)},
+        {LineKind::Clockwise, keywordWord(kClockwiseStart)},
+        {LineKind::Base, keywordWord(kBaseKeyword)},
+        {LineKind::Point, keywordWord(kPointKeyword)},
+        {LineKind::Anticlockwise, keywordWord(kAnticlockwiseStart)},
+        {LineKind::Include, keywordWord(kIncludePrefix)},
     };
-    switch (static_cast<char>(lowered & 0xFF)) {
-        case '#':
-            return LineKind::Comment;
-        case 'p':
-            return is(kPoint) ? LineKind::Point : LineKind::Other;
-        case 't':
-            if (is(kType)) return LineKind::Type;
-            if (is(kTops)) return LineKind::Tops;
-            return is(kTitle) ? LineKind::Title : LineKind::Other;
-        case 'c':
-            if (is(kClass)) return LineKind::Class;
-            if (is(kCircle)) return LineKind::Circle;
-            return is(kClock) ? LineKind::Clockwise : LineKind::Other;
-        case 'b':
-            return is(kBase) ? LineKind::Base : LineKind::Other;
-        case 'a':
-            return is(kAnti) ? LineKind::Anticlockwise : LineKind::Other;
-        case 'i':
-            return is(kInclude) ? LineKind::Include : LineKind::Other;
-        default:
-            return LineKind::Other;
+    KindsByLetter made{};
+    for (const KeywordKind& keyword : keywords) {
+        for (KeywordKind& place : made[(keyword.keyword.word & 0xFF) - 'a']) {
+            if (place.kind == LineKind::Other) {
+                place = keyword;
+                break;
+            }
+        }
     }
+    return made;
+}
+inline constexpr KindsByLetter kKindsByLetter = kindsByLetter();
+
+// The first eight bytes of a line that is not empty, as a little-endian word; a shorter line is
+// made up with zeros, which no keyword has. Without a loop: a few loads that may overlap.
+inline std::uint64_t firstWord(std::string_view line) {
+    const char* at = line.data();
+    const std::size_t size = line.size();
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        std::memcpy(&word, at, 8);
+    } else if (size >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + size - 4, 4);
+        word = low | std::uint64_t{high} << (8 * (size - 4));
+    } else {
+        auto byte = [at](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+        };
+        word = byte(0) | byte(size / 2) | byte(size - 1);
+    }
+    return word;
 }
 
-// The same for a shorter line, byte by byte.
-LineKind kindOfShortLine(std::string_view line);
+// The same for any line, byte by byte, where the processor does not order a word's bytes so.
+LineKind kindOfLineByBytes(std::string_view line);
 
 }  // namespace detail
 
 inline LineKind kindOf(std::string_view line) {
     if constexpr (std::endian::native == std::endian::little) {
-        if (line.size() >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, line.data(), 8);
-            return detail::kindOfWord(lowerAsciiWord(word));
-        }
+        if (line.empty()) return LineKind::Empty;
+        const std::uint64_t lowered = lowerAsciiWord(detail::firstWord(line));
+        const auto first = static_cast<unsigned char>(lowered & 0xFF);
+        if (first == '#') return LineKind::Comment;
+        static constexpr detail::KeywordWord kEnd = detail::keywordWord(kEndLine);
+        if (line.size() == kEndLine.size() && lowered == kEnd.word) return LineKind::End;
+        const unsigned letter = first - unsigned{'a'};
+        if (letter >= detail::kKindsByLetter.size()) return LineKind::Other;
+        for (const detail::KeywordKind& candidate : detail::kKindsByLetter[letter])
+            if ((lowered & candidate.keyword.used) == candidate.keyword.word) return candidate.kind;
+        return LineKind::Other;
     }
-    return detail::kindOfShortLine(line);
+    return detail::kindOfLineByBytes(line);
 }
 
 // The line with its fields read; a field that cannot be read sets the fault.

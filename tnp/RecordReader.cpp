@@ -6,17 +6,7 @@
 #include "tnp/LineReader.h"
 
 namespace kestrove::tnp {
-namespace {
-
-// Comments after a record's last boundary line are held with it, in case more of its boundary
-// follows; past this many, the record is taken as ended, so that no file of comments is held.
-constexpr std::size_t kMostHeldComments = 4096;
-
-bool endsAnyRecord(LineKind kind) {
-    return kind == LineKind::Title || kind == LineKind::Include || kind == LineKind::End;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Copies of the lines of the record being read, in blocks that never move, so that the views
 // the read lines hold stay valid until the record is handed on.
@@ -73,8 +63,37 @@ std::size_t RecordReader::lineNumber() const {
     return options_.origin ? options_.origin->lineNumber() : linesGiven_;
 }
 
+// A header line of the record sets the record's own value as it is read: such lines all stand
+// before its first boundary line, and the last of a kind counts.
+inline void RecordReader::inside(std::string_view text, LineKind kind, std::size_t number) {
+    // The lines of earlier records are read over, not made anew.
+    if (used_ == lines_.size()) lines_.emplace_back();
+    NumberedLine& kept = lines_[used_++];
+    readLine(arena_->keep(text), kind, kept.line);
+    kept.number = number;
+    if (isBoundary(kind)) {
+        boundarySeen_ = true;
+        trailingNeutral_ = 0;
+    } else if (HeaderSlots* slots = slotsOf(kind)) {
+        take(slots->own(), kept.line, number);
+    } else if (isNeutral(kind) && (boundarySeen_ || stray_)) {
+        ++trailingNeutral_;
+    }
+}
+
+// Nearly every line of a record stays in it: that is decided here in a few tests, and the line
+// kept at once. Everything else, the tags of a master file read directly among it, goes the
+// long way.
 void RecordReader::emitRead(std::string_view text, LineKind kind) {
     ++linesGiven_;
+    if (open_ && !(options_.tagsInLines && kind == LineKind::Comment) && staysInRecord(kind)) {
+        inside(text, kind, lineNumber());
+        return;
+    }
+    emitBetween(text, kind);
+}
+
+void RecordReader::emitBetween(std::string_view text, LineKind kind) {
     if (ended_) return;
     const std::size_t number = lineNumber();
     if (options_.tagsInLines && kind == LineKind::Comment) {
@@ -82,12 +101,7 @@ void RecordReader::emitRead(std::string_view text, LineKind kind) {
         if (found != Tag::None) noteTag(found, text);
     }
     if (open_) {
-        // What follows a record's boundary lines, other than comments and more of its
-        // boundary, is no longer the record's.
-        const bool ends = endsAnyRecord(kind) ||
-                          ((boundarySeen_ || stray_) && !isBoundary(kind) && !isNeutral(kind)) ||
-                          trailingNeutral_ >= kMostHeldComments;
-        if (!ends) {
+        if (staysInRecord(kind)) {
             inside(text, kind, number);
             return;
         }
@@ -159,24 +173,6 @@ void RecordReader::open(std::string_view text, LineKind kind, std::size_t number
     boundarySeen_ = false;
     trailingNeutral_ = 0;
     inside(text, kind, number);
-}
-
-// A header line of the record sets the record's own value as it is read: such lines all stand
-// before its first boundary line, and the last of a kind counts.
-void RecordReader::inside(std::string_view text, LineKind kind, std::size_t number) {
-    // The lines of earlier records are read over, not made anew.
-    if (used_ == lines_.size()) lines_.emplace_back();
-    NumberedLine& kept = lines_[used_++];
-    readLine(arena_->keep(text), kind, kept.line);
-    kept.number = number;
-    if (isBoundary(kind)) {
-        boundarySeen_ = true;
-        trailingNeutral_ = 0;
-    } else if (HeaderSlots* slots = slotsOf(kind)) {
-        take(slots->own(), kept.line, number);
-    } else if (isNeutral(kind) && (boundarySeen_ || stray_)) {
-        ++trailingNeutral_;
-    }
 }
 
 RecordReader::HeaderSlots* RecordReader::slotsOf(LineKind kind) {

@@ -65,7 +65,23 @@ class RecordReader : public ReadLineSink, public TagListener {
     };
     class Arena;
 
+    // Comments after a record's last boundary line are held with it, in case more of its
+    // boundary follows; past this many, the record is taken as ended, so that no file of
+    // comments is held.
+    static constexpr std::size_t kMostHeldComments = 4096;
+
     std::size_t lineNumber() const;
+    // Whether a line of this kind belongs to the open record. Inline: asked of every line.
+    bool staysInRecord(LineKind kind) const {
+        if (kind == LineKind::Title || kind == LineKind::Include || kind == LineKind::End)
+            return false;
+        // What follows a record's boundary lines, other than comments and more of its
+        // boundary, is no longer the record's.
+        if (boundarySeen_ || stray_)
+            return isBoundary(kind) || (isNeutral(kind) && trailingNeutral_ < kMostHeldComments);
+        return true;
+    }
+    void emitBetween(std::string_view text, LineKind kind);
     void outside(const Line& line, std::size_t number);
     void inside(std::string_view text, LineKind kind, std::size_t number);
     void open(std::string_view text, LineKind kind, std::size_t number, bool stray);
