@@ -20,6 +20,29 @@ inline char lowerAscii(char c) {
     return static_cast<char>(c | (upper << 5));
 }
 
+// Copies count bytes, as std::memcpy does. Inline, without a call for up to 32 bytes, the
+// length of most lines of a master file: the writers and the record reader copy every line.
+// Two moves of a fixed size that may overlap cover any length between them.
+inline void copyBytes(char* to, const char* from, std::size_t count) {
+    if (count >= 16 && count <= 32) {
+        char head[16], tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + count - 16, 16);
+        std::memcpy(to, head, 16);
+        std::memcpy(to + count - 16, tail, 16);
+    } else if (count >= 8 && count < 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + count - 8, &tail, 8);
+    } else if (count > 32) {
+        std::memcpy(to, from, count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+}
+
 // The text with its ASCII capitals made small, for sorting and searching ignoring case.
 std::string loweredAscii(std::string_view text);
 

@@ -77,10 +77,26 @@ bool readAngleByBytes(std::string_view field, std::size_t degreeDigits, char pos
     return true;
 }
 
-// The same eight digits at a time, for every position of a master file passes here: the
-// digits after the hemisphere letter, led by zeros to eight, tested and paired in one word.
-// The number of degree digits is known when compiled, so that the digits are moved in place
-// without a call.
+// Eight digits of an angle in a little-endian word, the degrees led by zeros, as seconds of
+// arc: tested and paired in the word at once, for every position of a master file passes here.
+// False unless each is a digit, minutes and seconds below 60, the whole at most largest.
+inline bool secondsOfDigits(std::uint64_t word, int largest, std::int32_t& seconds) {
+    if ((((word & 0xF0F0F0F0F0F0F0F0u) |
+          (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u))
+        return false;
+    // Each pair of digits as one number, in the even bytes: 0d|dd|mm|ss.
+    const std::uint64_t pairs = ((word & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
+    const int hundreds = static_cast<int>(pairs & 0xFF);
+    const int degrees = hundreds * 100 + static_cast<int>((pairs >> 16) & 0xFF);
+    const int minutes = static_cast<int>((pairs >> 32) & 0xFF);
+    const int rest = static_cast<int>((pairs >> 48) & 0xFF);
+    if (minutes >= 60 || rest >= 60) return false;
+    seconds = (degrees * 60 + minutes) * 60 + rest;
+    return seconds <= largest;
+}
+
+// The same from a field: the digits after the hemisphere letter, led by zeros to eight. The
+// number of degree digits is known when compiled, so that they are moved without a call.
 template <std::size_t kDegreeDigits>
 bool readAngle(std::string_view field, char positive, char negative, int largest,
                std::int32_t& seconds) {
@@ -92,19 +108,33 @@ bool readAngle(std::string_view field, char positive, char negative, int largest
     if (hemisphere != positive && hemisphere != negative) return false;
     std::uint64_t word = 0x3030303030303030u;  // "00000000"
     std::memcpy(reinterpret_cast<char*>(&word) + (8 - kDigitCount), field.data() + 1, kDigitCount);
-    if ((((word & 0xF0F0F0F0F0F0F0F0u) |
-          (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u))
+    if (!secondsOfDigits(word, largest, seconds)) return false;
+    if (hemisphere == negative) seconds = -seconds;
+    return true;
+}
+
+// A position as the master lays it out, N513000 W0010000, from the sixteen bytes at at: both
+// fields taken in a word each, straight from the line, as nearly every position of a master
+// file stands.
+bool readLaidOutPosition(const char* at, Position& position) {
+    if constexpr (std::endian::native != std::endian::little)
+        return at[7] == ' ' && readPosition({at, 7}, {at + 8, 8}, position);
+    const char north = at[0], east = at[8];
+    if (at[7] != ' ' || (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
         return false;
-    // Each pair of digits as one number, in the even bytes: 0d|dd|mm|ss.
-    const std::uint64_t pairs = ((word & 0x0F0F0F0F0F0F0F0Fu) * 2561) >> 8;
-    const int hundreds = static_cast<int>(pairs & 0xFF);
-    const int degrees = hundreds * 100 + static_cast<int>((pairs >> 16) & 0xFF);
-    const int minutes = static_cast<int>((pairs >> 32) & 0xFF);
-    const int rest = static_cast<int>((pairs >> 48) & 0xFF);
-    if (minutes >= 60 || rest >= 60) return false;
-    const int value = (degrees * 60 + minutes) * 60 + rest;
-    if (value > largest) return false;
-    seconds = hemisphere == negative ? -value : value;
+    std::uint64_t latitude, longitude;
+    std::memcpy(&latitude, at, 8);  // the letter, six digits and the blank
+    std::memcpy(&longitude, at + 8, 8);
+    latitude = ((latitude << 8) & ~std::uint64_t{0xFFFF}) | 0x3030u;  // "00" and the digits
+    longitude = (longitude & ~std::uint64_t{0xFF}) | 0x30u;           // "0" and the digits
+    std::int32_t latitudeSeconds, longitudeSeconds;
+    if (!secondsOfDigits(latitude, kLargestLatitude, latitudeSeconds) ||
+        !secondsOfDigits(longitude, kLargestLongitude, longitudeSeconds))
+        return false;
+    position.latitude = {at, 7};
+    position.longitude = {at + 8, 8};
+    position.latitudeSeconds = north == 'S' ? -latitudeSeconds : latitudeSeconds;
+    position.longitudeSeconds = east == 'W' ? -longitudeSeconds : longitudeSeconds;
     return true;
 }
 
@@ -141,8 +171,8 @@ bool takeEquals(std::string_view& rest, Line& line) {
 void readPoint(Line& line) {
     const std::string_view text = line.text;
     // Nearly every POINT line of a master file stands in its own columns.
-    if (text.size() == kPointLineLength && text[5] == '=' && text[13] == ' ' &&
-        readPosition(text.substr(6, 7), text.substr(14, 8), line.point))
+    if (text.size() == kPointLineLength && text[5] == '=' &&
+        readLaidOutPosition(text.data() + 6, line.point))
         return;
     std::string_view rest = text.substr(kPointKeyword.size());
     if (!takeEquals(rest, line)) return;
@@ -163,9 +193,7 @@ inline bool skipLabel(std::string_view& rest, std::string_view label) {
 // A position as the master lays it out, N520000 W0020000, at the front of rest, which moves
 // past it.
 bool takeLaidOutPosition(std::string_view& rest, Position& position) {
-    if (rest.size() < 16 || rest[7] != ' ' ||
-        !readPosition(rest.substr(0, 7), rest.substr(8, 8), position))
-        return false;
+    if (rest.size() < 16 || !readLaidOutPosition(rest.data(), position)) return false;
     rest.remove_prefix(16);
     return true;
 }

@@ -17,7 +17,7 @@ class RecordReader::Arena {
     std::string_view keep(std::string_view text) {
         if (text.size() > room_) nextBlock(text.size());
         char* at = next_;
-        std::char_traits<char>::copy(at, text.data(), text.size());
+        copyBytes(at, text.data(), text.size());
         next_ += text.size();
         room_ -= text.size();
         return {at, text.size()};
