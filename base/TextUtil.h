@@ -78,6 +78,29 @@ inline bool beginsWith(std::string_view line, std::string_view text) {
     return line.size() >= text.size() && sameIgnoringCase(line.substr(0, text.size()), text);
 }
 
+// The first eight bytes of text as a little-endian word, a shorter text made up with zeros,
+// which no keyword has. Without a loop or a call: a few loads that may overlap. For processors
+// that order a word's bytes so.
+inline std::uint64_t leadingWord(std::string_view text) {
+    const char* at = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        std::memcpy(&word, at, 8);
+    } else if (size >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + size - 4, 4);
+        word = low | std::uint64_t{high} << (8 * (size - 4));
+    } else if (size > 0) {
+        auto byte = [at](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+        };
+        word = byte(0) | byte(size / 2) | byte(size - 1);
+    }
+    return word;
+}
+
 // A keyword of at most eight bytes made into one word at compile time, its capitals small, so
 // that a test asked of nearly every line costs one load and a few operations.
 class ShortKeyword {
@@ -93,13 +116,8 @@ class ShortKeyword {
 
     // beginsWith(line, text), the same answer faster.
     bool begins(std::string_view line) const {
-        if constexpr (std::endian::native == std::endian::little) {
-            if (line.size() >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, line.data(), 8);
-                return (lowerAsciiWord(word) & used_) == word_;
-            }
-        }
+        if constexpr (std::endian::native == std::endian::little)
+            return (lowerAsciiWord(leadingWord(line)) & used_) == word_;
         return beginsWith(line, text_);
     }
 

@@ -65,11 +65,7 @@ Tag markedFilterTag(std::string_view line) {
     const std::string_view word = line.substr(tag::kMark.size());
     const auto letter = static_cast<unsigned char>(lowerAscii(word.front()) - 'a');
     if (letter >= 26) return Tag::None;
-    std::uint64_t lowered = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&lowered, word.data(), std::min<std::size_t>(word.size(), 8));
-        lowered = lowerAsciiWord(lowered);
-    }
+    const std::uint64_t lowered = lowerAsciiWord(leadingWord(word));
     for (const TagByLetter& candidate : kTagsByLetter[letter]) {
         if (candidate.kind == Tag::None) break;
         const std::string_view wanted = tagRow(candidate.kind).Word;
@@ -86,6 +82,14 @@ namespace {
 bool readField(std::string_view line, std::size_t first, std::size_t last, int& value,
                std::string_view& unreadable) {
     std::string_view text = columns(line, first, last);
+    // Digits only, as the master writes its limits, read at once; anything else as the
+    // platform reads a number.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        value = 0;
+        for (char c : text) value = value * 10 + (c - '0');
+        return true;
+    }
     if (parseInteger(text, value)) return true;
     unreadable = text;
     return false;

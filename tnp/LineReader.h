@@ -71,28 +71,6 @@ consteval KindsByLetter kindsByLetter() {
 }
 inline constexpr KindsByLetter kKindsByLetter = kindsByLetter();
 
-// The first eight bytes of a line that is not empty, as a little-endian word; a shorter line is
-// made up with zeros, which no keyword has. Without a loop: a few loads that may overlap.
-inline std::uint64_t firstWord(std::string_view line) {
-    const char* at = line.data();
-    const std::size_t size = line.size();
-    std::uint64_t word = 0;
-    if (size >= 8) {
-        std::memcpy(&word, at, 8);
-    } else if (size >= 4) {
-        std::uint32_t low, high;
-        std::memcpy(&low, at, 4);
-        std::memcpy(&high, at + size - 4, 4);
-        word = low | std::uint64_t{high} << (8 * (size - 4));
-    } else {
-        auto byte = [at](std::size_t i) {
-            return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
-        };
-        word = byte(0) | byte(size / 2) | byte(size - 1);
-    }
-    return word;
-}
-
 // The same for any line, byte by byte, where the processor does not order a word's bytes so.
 LineKind kindOfLineByBytes(std::string_view line);
 
@@ -101,7 +79,7 @@ LineKind kindOfLineByBytes(std::string_view line);
 inline LineKind kindOf(std::string_view line) {
     if constexpr (std::endian::native == std::endian::little) {
         if (line.empty()) return LineKind::Empty;
-        const std::uint64_t lowered = lowerAsciiWord(detail::firstWord(line));
+        const std::uint64_t lowered = lowerAsciiWord(leadingWord(line));
         const auto first = static_cast<unsigned char>(lowered & 0xFF);
         if (first == '#') return LineKind::Comment;
         static constexpr detail::KeywordWord kEnd = detail::keywordWord(kEndLine);

@@ -25,30 +25,32 @@ struct LineStart {
 
 namespace detail {
 
-// The beginning of a comment, INCLUDE, CLASS, TYPE or TITLE line, made whole at once.
+// The beginning of a comment, INCLUDE, CLASS, TYPE or TITLE line, made whole at once. The kind
+// says the line holds its keyword: what follows it is compared a word at a time.
 inline LineStart ruledStartOf(std::string_view line, LineKind kind) {
-    static constexpr std::string_view kYes = "YES", kNo = "NO", kG = "G", kEqualsOther = "=OTHER";
+    static constexpr ShortKeyword kYes{"YES"}, kNo{"NO"}, kEqualsOther{"=OTHER"};
+    static constexpr char kG = 'G';
     switch (kind) {
         case LineKind::Comment:
             return {.comment = true, .plain = false};
         case LineKind::Include: {
             const std::string_view rest = line.substr(kIncludePrefix.size());
             return {.include = true,
-                    .includeYes = beginsWith(rest, kYes),
-                    .includeNo = beginsWith(rest, kNo),
+                    .includeYes = kYes.begins(rest),
+                    .includeNo = kNo.begins(rest),
                     .plain = false};
         }
         case LineKind::Class: {
             // "CLASS=" exactly: a CLASS line with a blank before its "=" is no class line here.
             const bool classLine =
                 line.size() > kClassKeyword.size() && line[kClassKeyword.size()] == '=';
-            return {.classLine = classLine,
-                    .classG = classLine && beginsWith(line.substr(kClassPrefix.size()), kG),
-                    .plain = !classLine};
+            const bool classG = classLine && line.size() > kClassPrefix.size() &&
+                                lowerAscii(line[kClassPrefix.size()]) == lowerAscii(kG);
+            return {.classLine = classLine, .classG = classG, .plain = !classLine};
         }
         case LineKind::Type:
             return {.type = true,
-                    .typeOther = beginsWith(line.substr(kTypeKeyword.size()), kEqualsOther),
+                    .typeOther = kEqualsOther.begins(line.substr(kTypeKeyword.size())),
                     .plain = false};
         case LineKind::Title: {
             const bool title =
