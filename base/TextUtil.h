@@ -43,6 +43,16 @@ inline void copyBytes(char* to, const char* from, std::size_t count) {
     }
 }
 
+// to = from, as std::string::assign does. A text of the same length as before, as a value
+// taken again and again mostly is, is copied in place without the general way's tests.
+inline void assignText(std::string& to, std::string_view from) {
+    if (to.size() == from.size()) {
+        if (to.data() != from.data()) copyBytes(to.data(), from.data(), from.size());
+    } else {
+        to.assign(from);
+    }
+}
+
 // The text with its ASCII capitals made small, for sorting and searching ignoring case.
 std::string loweredAscii(std::string_view text);
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <bit>
+#include <cstdint>
 
 #include "base/TextUtil.h"
 #include "model/OpenAirRecords.h"
@@ -20,42 +21,61 @@ constexpr std::string_view kLatitudeLongitudeSeparator = " ";
 
 constexpr char kTnpCommentMark = '#';
 constexpr char kOpenAirCommentMark = openair::kCommentMark;
+// Comments up to this long are changed on the stack.
+constexpr std::size_t kShortComment = 256;
 
-// The pieces of one OpenAir line, handed to the sink at once; the longest line, an arc's DB
-// line, has 32.
-class Pieces {
+// One OpenAir line of coordinates, made in place and handed to the sink whole. However short
+// or long its fields, a coordinate takes at most its degree digits and eight bytes more, so the
+// longest line, an arc's DB line, fits with room to spare.
+class MadeLine {
   public:
-    Pieces& operator<<(std::string_view piece) {
-        pieces_[count_++] = piece;
+    MadeLine& operator<<(std::string_view piece) {
+        copyBytes(bytes_ + size_, piece.data(), piece.size());
+        size_ += piece.size();
         return *this;
     }
     // Degrees, minutes and seconds from the columns of a field, then its hemisphere letter.
-    Pieces& coordinate(std::string_view field, std::size_t degreeDigits) {
+    MadeLine& coordinate(std::string_view field, std::size_t degreeDigits) {
         const std::size_t minutes = 2 + degreeDigits;
+        // Every position the TNP reading accepts has its field whole: byte by byte then.
+        if (field.size() == minutes + 3) {
+            char* at = bytes_ + size_;
+            const char* digits = field.data() + 1;
+            for (std::size_t i = 0; i < degreeDigits; ++i) *at++ = digits[i];
+            digits += degreeDigits;
+            at[0] = kFieldSeparator.front();
+            at[1] = digits[0];
+            at[2] = digits[1];
+            at[3] = kFieldSeparator.front();
+            at[4] = digits[2];
+            at[5] = digits[3];
+            at[6] = kHemisphereSeparator.front();
+            at[7] = field.front();
+            size_ += degreeDigits + 8;
+            return *this;
+        }
         return *this << columns(field, 2, minutes - 1) << kFieldSeparator
                      << columns(field, minutes, minutes + 1) << kFieldSeparator
                      << columns(field, minutes + 2, minutes + 3) << kHemisphereSeparator
                      << columns(field, 1, 1);
     }
-    Pieces& latitude(std::string_view field) { return coordinate(field, 2); }
-    Pieces& longitude(std::string_view field) { return coordinate(field, 3); }
-    Pieces& position(std::string_view latitudeField, std::string_view longitudeField) {
+    MadeLine& latitude(std::string_view field) { return coordinate(field, 2); }
+    MadeLine& longitude(std::string_view field) { return coordinate(field, 3); }
+    MadeLine& position(std::string_view latitudeField, std::string_view longitudeField) {
         latitude(latitudeField) << kLatitudeLongitudeSeparator;
         return longitude(longitudeField);
     }
-    void writeTo(LineSink& output) const {
-        output.emitPieces(std::span<const std::string_view>(pieces_.data(), count_));
-    }
-    std::string joined() const {
-        std::string text;
-        for (std::size_t i = 0; i < count_; ++i) text += pieces_[i];
-        return text;
-    }
+    std::string_view text() const { return {bytes_, size_}; }
+    void writeTo(LineSink& output) const { output.emit(text()); }
 
   private:
-    std::array<std::string_view, 40> pieces_;
-    std::size_t count_ = 0;
+    char bytes_[64];
+    std::size_t size_ = 0;
 };
+static_assert(kArcRecord.size() + 2 * (2 + 8 + kLatitudeLongitudeSeparator.size() + 3 + 8) +
+                      kArcPointSeparator.size() <=
+                  64,
+              "an arc's DB line fits a made line");
 
 bool isComment(std::string_view text) {
     return !text.empty() && text.front() == kOpenAirCommentMark;
@@ -87,14 +107,16 @@ void writeHeaderIfPending(OpenAirState& state, LineSink& output) {
 // the converter such a line: the record reader leaves its record out.
 void writePoint(OpenAirState& state, const tnp::Line& line, LineSink& output) {
     writeHeaderIfPending(state, output);
-    state.LastLatitude.assign(line.point.latitude);
-    state.LastLongitude.assign(line.point.longitude);
-    (Pieces() << kPointRecord).position(line.point.latitude, line.point.longitude).writeTo(output);
+    assignText(state.LastLatitude, line.point.latitude);
+    assignText(state.LastLongitude, line.point.longitude);
+    (MadeLine() << kPointRecord)
+        .position(line.point.latitude, line.point.longitude)
+        .writeTo(output);
 }
 
 void writeCircle(OpenAirState& state, const tnp::Line& line, LineSink& output) {
     writeHeaderIfPending(state, output);
-    (Pieces() << kCentreRecord)
+    (MadeLine() << kCentreRecord)
         .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
     output.emit({kRadiusRecord, line.radius});
@@ -104,18 +126,31 @@ void writeArc(OpenAirState& state, const tnp::Line& line, LineSink& output) {
     if (state.LastLatitude.empty()) return;
     writeHeaderIfPending(state, output);
     output.emit(line.kind == tnp::LineKind::Clockwise ? kClockwiseRecord : kAnticlockwiseRecord);
-    (Pieces() << kCentreRecord)
+    (MadeLine() << kCentreRecord)
         .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
-    Pieces arc;
+    MadeLine arc;
     arc << kArcRecord;
     arc.position(state.LastLatitude, state.LastLongitude);
     arc << kArcPointSeparator;
     arc.position(line.end.latitude, line.end.longitude);
     arc.writeTo(output);
     // After the line is written: the start point above is a view of the old last point.
-    state.LastLatitude.assign(line.end.latitude);
-    state.LastLongitude.assign(line.end.longitude);
+    assignText(state.LastLatitude, line.end.latitude);
+    assignText(state.LastLongitude, line.end.longitude);
+}
+
+// record and text into the header line to, which keeps its room: each is set for every record,
+// mostly to a text as long as before, as FL065 after FL195.
+void setHeaderLine(std::string& to, std::string_view record, std::string_view text) {
+    if (!to.starts_with(record)) {
+        to.assign(record).append(text);
+    } else if (to.size() == record.size() + text.size()) {
+        copyBytes(to.data() + record.size(), text.data(), text.size());
+    } else {
+        to.resize(record.size());
+        to.append(text);
+    }
 }
 
 // The text a header line carries into its record, at most 99 characters as it stands.
@@ -139,13 +174,13 @@ void convert(OpenAirState& state, const tnp::Line& line, LineSink& output, Dialo
             state.ClassColumn = classColumn(line.classLetter);
             break;
         case tnp::LineKind::Base:
-            state.HeaderAL.assign(kBaseRecord).append(headerText(line));
+            setHeaderLine(state.HeaderAL, kBaseRecord, headerText(line));
             break;
         case tnp::LineKind::Tops:
-            state.HeaderAH.assign(kTopsRecord).append(headerText(line));
+            setHeaderLine(state.HeaderAH, kTopsRecord, headerText(line));
             break;
         case tnp::LineKind::Title:
-            state.HeaderAN.assign(kNameRecord).append(headerText(line));
+            setHeaderLine(state.HeaderAN, kNameRecord, headerText(line));
             state.HeaderPending = true;
             break;
         case tnp::LineKind::Point:
@@ -167,19 +202,32 @@ void convert(OpenAirState& state, const tnp::Line& line, LineSink& output, Dialo
 }  // namespace
 
 std::string FormatLatitude(std::string_view field) {
-    return Pieces().latitude(field).joined();
+    return std::string(MadeLine().latitude(field).text());
 }
 
 std::string FormatLongitude(std::string_view field) {
-    return Pieces().longitude(field).joined();
+    return std::string(MadeLine().longitude(field).text());
 }
 
 void lookupTypeValue(OpenAirState& state, std::string_view value, Dialogs& dialogs) {
     // At most four characters decide, compared with as many leading characters of each name.
     const std::size_t blanks = value.find_first_not_of(" \t");
     value = blanks == std::string_view::npos ? std::string_view() : value.substr(blanks, 4);
+    // Every TYPE line asks this: the value's few bytes are compared as one word with each name's
+    // first bytes, made small once.
+    static const std::array<std::uint64_t, kTypeCount> kNameWords = [] {
+        std::array<std::uint64_t, kTypeCount> words{};
+        for (std::size_t row = 0; row < kTypeCount; ++row)
+            words[row] = lowerAsciiWord(leadingWord(TnpTypeNames[row].substr(0, 4)));
+        return words;
+    }();
+    const std::uint64_t valueWord = lowerAsciiWord(leadingWord(value));
+    const std::uint64_t used =
+        value.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * value.size())) - 1;
     for (std::size_t row = 0; row < kTypeCount; ++row) {
-        if (beginsWith(TnpTypeNames[row], value)) {
+        if (std::endian::native == std::endian::little
+                ? TnpTypeNames[row].size() >= value.size() && (kNameWords[row] & used) == valueWord
+                : beginsWith(TnpTypeNames[row], value)) {
             state.TypeRow = row;
             return;
         }
@@ -213,14 +261,23 @@ void LookupClass(OpenAirState& state, std::string_view line) {
 
 void WriteOpenAirLine(OpenAirState& state, const tnp::Line& line, LineSink& output,
                       Dialogs& dialogs) {
-    // A TNP comment is an OpenAir comment; only a line that holds the mark is copied, and read
-    // again as the converter sees it.
-    if (line.text.find(kTnpCommentMark) == std::string_view::npos) {
+    // A boundary line that reads holds its keywords and fields only: no mark to look for.
+    if ((tnp::isBoundary(line.kind) && line.readable()) ||
+        line.text.find(kTnpCommentMark) == std::string_view::npos) {
         convert(state, line, output, dialogs);
         return;
     }
+    // A TNP comment is an OpenAir comment; only a line that holds the mark is copied, and read
+    // again as the converter sees it. A comment stays one, and is written at once.
+    auto markChanged = [](char c) { return c == kTnpCommentMark ? kOpenAirCommentMark : c; };
+    if (line.kind == tnp::LineKind::Comment && line.text.size() <= kShortComment) {
+        char text[kShortComment];
+        std::transform(line.text.begin(), line.text.end(), text, markChanged);
+        output.emit(std::string_view(text, line.text.size()));
+        return;
+    }
     std::string text(line.text);
-    std::replace(text.begin(), text.end(), kTnpCommentMark, kOpenAirCommentMark);
+    std::transform(text.begin(), text.end(), text.begin(), markChanged);
     convert(state, tnp::readLine(text), output, dialogs);
 }
 
