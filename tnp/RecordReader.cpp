@@ -197,7 +197,7 @@ void RecordReader::take(HeaderValue& value, const Line& line, std::size_t number
         return;
     }
     if (!value.fault.empty()) value.fault.clear();
-    value.value.assign(line.value);
+    assignText(value.value, line.value);
     value.height = line.height;
     value.classLetter = line.classLetter;
 }
