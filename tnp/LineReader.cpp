@@ -298,33 +298,45 @@ bool isClassLetter(char c) {
     return false;
 }
 
-void readHeader(Line& line, std::size_t keywordLength) {
-    std::string_view rest = line.text.substr(keywordLength);
+constexpr std::string_view headerKeyword(LineKind kind) {
+    switch (kind) {
+        case LineKind::Title:
+            return kTitleKeyword;
+        case LineKind::Type:
+            return kTypeKeyword;
+        case LineKind::Class:
+            return kClassKeyword;
+        case LineKind::Base:
+            return kBaseKeyword;
+        default:
+            return kTopsKeyword;
+    }
+}
+
+// A TITLE, TYPE, CLASS, BASE or TOPS line: its kind known when compiled, so that each is read
+// in place, as nearly every line of a master file is one of these or a boundary line.
+template <LineKind kKind>
+void readHeader(Line& line) {
+    static constexpr std::size_t kKeywordLength = headerKeyword(kKind).size();
+    std::string_view rest = line.text.substr(kKeywordLength);
     // The "=" straight after the keyword, as the master writes it, or after blanks.
     if (!rest.empty() && rest.front() == '=')
         rest.remove_prefix(1);
     else if (!takeEquals(rest, line))
         return;
     line.value = rest;
-    switch (line.kind) {
-        case LineKind::Class: {
-            skipBlanks(rest);
-            const std::string_view letter = rest.substr(0, 1);
-            if (letter.empty()) return;
-            if (!isClassLetter(letter.front())) {
-                fail(line, LineFault::BadClass, "class", letter);
-                return;
-            }
-            line.classLetter = letter.front();
+    if constexpr (kKind == LineKind::Class) {
+        skipBlanks(rest);
+        const std::string_view letter = rest.substr(0, 1);
+        if (letter.empty()) return;
+        if (!isClassLetter(letter.front())) {
+            fail(line, LineFault::BadClass, "class", letter);
             return;
         }
-        case LineKind::Base:
-        case LineKind::Tops:
-            if (!readHeight(rest, line.height))
-                fail(line, LineFault::BadHeight, keywordOf(line.kind), trimmed(rest));
-            return;
-        default:
-            return;
+        line.classLetter = letter.front();
+    } else if constexpr (kKind == LineKind::Base || kKind == LineKind::Tops) {
+        if (!readHeight(rest, line.height))
+            fail(line, LineFault::BadHeight, keywordOf(line.kind), trimmed(rest));
     }
 }
 
@@ -493,19 +505,19 @@ void readLine(std::string_view text, LineKind kind, Line& line) {
             line.includeYes = beginsWith(text, kIncludeYes);
             break;
         case LineKind::Title:
-            readHeader(line, kTitleKeyword.size());
+            readHeader<LineKind::Title>(line);
             break;
         case LineKind::Type:
-            readHeader(line, kTypeKeyword.size());
+            readHeader<LineKind::Type>(line);
             break;
         case LineKind::Class:
-            readHeader(line, kClassKeyword.size());
+            readHeader<LineKind::Class>(line);
             break;
         case LineKind::Base:
-            readHeader(line, kBaseKeyword.size());
+            readHeader<LineKind::Base>(line);
             break;
         case LineKind::Tops:
-            readHeader(line, kTopsKeyword.size());
+            readHeader<LineKind::Tops>(line);
             break;
         case LineKind::Point:
             readPoint(line);
