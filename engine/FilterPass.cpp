@@ -86,6 +86,7 @@ class FilterPass {
     void blankHomeClass();
     void rememberClass();
     void emitPending();
+    void emitPlain();
     void advance();
 
     void setPending(std::string_view text);
@@ -134,7 +135,16 @@ class FilterPass {
 
 PassEnd FilterPass::run() {
     advance();
-    while (!state_.endOfFile && !state_.endLineRead) step();
+    while (!state_.endOfFile && !state_.endLineRead) {
+        // A line no rule looks at, no tag and none of the beginnings the rules test (a POINT,
+        // BASE or TOPS line, say: most of a master file), goes on as it is.
+        if (state_.currentTag == Tag::None && state_.currentStart.plain) {
+            emitPlain();
+            advance();
+            continue;
+        }
+        step();
+    }
     if (state_.endOfFile) return PassEnd::EndOfFile;
     if (writesTnp()) sink_.emit(state_.current);
     return PassEnd::EndLine;
@@ -401,6 +411,15 @@ void FilterPass::emitPending() {
         readSink_->emitRead(state_.pending, state_.pendingKind);
     else
         sink_.emit(state_.pending);
+}
+
+// What emitPending does with a plain line, which no rule has made pending.
+void FilterPass::emitPlain() {
+    if (state_.current.empty() || (format_.DropsSwitchedOff && state_.excluded)) return;
+    if (readSink_)
+        readSink_->emitRead(state_.current, state_.currentKind);
+    else
+        sink_.emit(state_.current);
 }
 
 // Nothing after the END line is read, and the end of a file without one stays the end.
