@@ -5,6 +5,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace kestrove::tnp {
 namespace {
 
@@ -113,29 +117,44 @@ bool readAngle(std::string_view field, char positive, char negative, int largest
     return true;
 }
 
-// A position as the master lays it out, N513000 W0010000, from the sixteen bytes at at: both
-// fields taken in a word each, straight from the line, as nearly every position of a master
-// file stands.
+// A position as the master lays it out, N513000 W0010000, from the sixteen bytes at at. Nearly
+// every position of a master file stands so: where the processor has SSE2 (every x86-64 has)
+// its thirteen digits are tested and weighed all at once, else the fields are read one by one.
 bool readLaidOutPosition(const char* at, Position& position) {
-    if constexpr (std::endian::native != std::endian::little)
-        return at[7] == ' ' && readPosition({at, 7}, {at + 8, 8}, position);
     const char north = at[0], east = at[8];
     if (at[7] != ' ' || (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
         return false;
-    std::uint64_t latitude, longitude;
-    std::memcpy(&latitude, at, 8);  // the letter, six digits and the blank
-    std::memcpy(&longitude, at + 8, 8);
-    latitude = ((latitude << 8) & ~std::uint64_t{0xFFFF}) | 0x3030u;  // "00" and the digits
-    longitude = (longitude & ~std::uint64_t{0xFF}) | 0x30u;           // "0" and the digits
-    std::int32_t latitudeSeconds, longitudeSeconds;
-    if (!secondsOfDigits(latitude, kLargestLatitude, latitudeSeconds) ||
-        !secondsOfDigits(longitude, kLargestLongitude, longitudeSeconds))
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i digits =
+        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_set1_epi8('0'));
+    // Each digit at most 9, the tens of minutes and of seconds at most 5; the hemisphere
+    // letters and the blank (255 here) are tested above.
+    const __m128i largest = _mm_setr_epi8(-1, 9, 9, 5, 9, 5, 9, -1, -1, 9, 9, 9, 5, 9, 5, 9);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(digits, largest), largest)) != 0xFFFF)
         return false;
+    // In sixteen bits each, the digits paired by their weights: for the latitude DD|MM|SS,
+    // degrees, minutes in seconds and seconds; for the longitude D|DD|MM|SS, hundreds of
+    // degrees, the other degrees, minutes in seconds and seconds.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i latitudeDigits = _mm_srli_si128(_mm_unpacklo_epi8(digits, zero), 2);
+    const __m128i longitudeDigits = _mm_unpackhi_epi8(digits, zero);
+    alignas(16) std::int32_t latitude[4], longitude[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(latitude),
+                    _mm_madd_epi16(latitudeDigits, _mm_setr_epi16(10, 1, 600, 60, 10, 1, 0, 0)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(longitude),
+                    _mm_madd_epi16(longitudeDigits, _mm_setr_epi16(0, 100, 10, 1, 600, 60, 10, 1)));
+    const std::int32_t latitudeSeconds = latitude[0] * 3600 + latitude[1] + latitude[2];
+    const std::int32_t longitudeSeconds =
+        (longitude[0] + longitude[1]) * 3600 + longitude[2] + longitude[3];
+    if (latitudeSeconds > kLargestLatitude || longitudeSeconds > kLargestLongitude) return false;
     position.latitude = {at, 7};
     position.longitude = {at + 8, 8};
     position.latitudeSeconds = north == 'S' ? -latitudeSeconds : latitudeSeconds;
     position.longitudeSeconds = east == 'W' ? -longitudeSeconds : longitudeSeconds;
     return true;
+#else
+    return readPosition({at, 7}, {at + 8, 8}, position);
+#endif
 }
 
 void fail(Line& line, LineFault fault, std::string_view field, std::string_view text) {
