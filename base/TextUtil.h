@@ -112,24 +112,29 @@ inline std::uint64_t leadingWord(std::string_view text) {
 }
 
 // A keyword of at most eight bytes made into one word at compile time, its capitals small, so
-// that a test asked of nearly every line costs one load and a few operations.
+// that a test asked of nearly every line costs one load and a few operations. Where the keyword
+// has a letter, the line's byte with 0x20 set must equal it, which only the letter in either
+// case does; its other bytes must equal the keyword's.
 class ShortKeyword {
   public:
     consteval explicit ShortKeyword(std::string_view text) : text_(text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            const auto small = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+            const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            const auto small = static_cast<unsigned char>(letter ? c | 0x20 : c);
             word_ |= std::uint64_t{small} << (8 * i);
             used_ |= std::uint64_t{0xFF} << (8 * i);
+            if (letter) letters_ |= std::uint64_t{0x20} << (8 * i);
         }
     }
 
     // beginsWith(line, text), the same answer faster.
     bool begins(std::string_view line) const {
-        if constexpr (std::endian::native == std::endian::little)
-            return (lowerAsciiWord(leadingWord(line)) & used_) == word_;
+        if constexpr (std::endian::native == std::endian::little) return matches(leadingWord(line));
         return beginsWith(line, text_);
     }
+    // Whether a line's first eight bytes, as leadingWord gives them, begin with the keyword.
+    bool matches(std::uint64_t leading) const { return ((leading | letters_) & used_) == word_; }
 
     constexpr std::uint64_t word() const { return word_; }
     constexpr std::uint64_t used() const { return used_; }
@@ -139,6 +144,7 @@ class ShortKeyword {
     std::string_view text_;
     std::uint64_t word_ = 0;
     std::uint64_t used_ = 0;
+    std::uint64_t letters_ = 0;
 };
 
 // The first eight bytes of a line with their capitals made small, loaded once, so that each

@@ -21,46 +21,30 @@ namespace kestrove::tnp {
 // comment, or END as the whole line. Inline: the record reader asks it of every line.
 namespace detail {
 
-// The first bytes of a keyword as a little-endian word, capitals made small, and the mask of
-// the bytes it has.
-struct KeywordWord {
-    std::uint64_t word = 0, used = 0;
-};
-consteval KeywordWord keywordWord(std::string_view text) {
-    KeywordWord made;
-    for (std::size_t i = 0; i < text.size() && i < 8; ++i) {
-        const char c = text[i];
-        const auto small = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-        made.word |= std::uint64_t{small} << (8 * i);
-        made.used |= std::uint64_t{0xFF} << (8 * i);
-    }
-    return made;
-}
-
 // The kinds of line a keyword tells, by the keyword's first letter: no letter begins more
 // than three. An empty place matches any line and tells Other, which is what a line is that
 // matched none before it.
 struct KeywordKind {
     LineKind kind = LineKind::Other;
-    KeywordWord keyword;
+    ShortKeyword keyword{""};
 };
 using KindsByLetter = std::array<std::array<KeywordKind, 3>, 26>;
 consteval KindsByLetter kindsByLetter() {
     const KeywordKind keywords[] = {
-        {LineKind::Type, keywordWord(kTypeKeyword)},
-        {LineKind::Tops, keywordWord(kTopsKeyword)},
-        {LineKind::Title, keywordWord(kTitleKeyword)},
-        {LineKind::Class, keywordWord(kClassKeyword)},
-        {LineKind::Circle, keywordWord(kCircleKeyword)},
-        {LineKind::Clockwise, keywordWord(kClockwiseStart)},
-        {LineKind::Base, keywordWord(kBaseKeyword)},
-        {LineKind::Point, keywordWord(kPointKeyword)},
-        {LineKind::Anticlockwise, keywordWord(kAnticlockwiseStart)},
-        {LineKind::Include, keywordWord(kIncludePrefix)},
+        {LineKind::Type, ShortKeyword(kTypeKeyword)},
+        {LineKind::Tops, ShortKeyword(kTopsKeyword)},
+        {LineKind::Title, ShortKeyword(kTitleKeyword)},
+        {LineKind::Class, ShortKeyword(kClassKeyword)},
+        {LineKind::Circle, ShortKeyword(kCircleKeyword)},
+        {LineKind::Clockwise, ShortKeyword(kClockwiseStart)},
+        {LineKind::Base, ShortKeyword(kBaseKeyword)},
+        {LineKind::Point, ShortKeyword(kPointKeyword)},
+        {LineKind::Anticlockwise, ShortKeyword(kAnticlockwiseStart)},
+        {LineKind::Include, ShortKeyword(kIncludePrefix)},
     };
     KindsByLetter made{};
     for (const KeywordKind& keyword : keywords) {
-        for (KeywordKind& place : made[(keyword.keyword.word & 0xFF) - 'a']) {
+        for (KeywordKind& place : made[(keyword.keyword.word() & 0xFF) - 'a']) {
             if (place.kind == LineKind::Other) {
                 place = keyword;
                 break;
@@ -79,15 +63,15 @@ LineKind kindOfLineByBytes(std::string_view line);
 inline LineKind kindOf(std::string_view line) {
     if constexpr (std::endian::native == std::endian::little) {
         if (line.empty()) return LineKind::Empty;
-        const std::uint64_t lowered = lowerAsciiWord(leadingWord(line));
-        const auto first = static_cast<unsigned char>(lowered & 0xFF);
+        const std::uint64_t leading = leadingWord(line);
+        const char first = lowerAscii(line.front());
         if (first == '#') return LineKind::Comment;
-        static constexpr detail::KeywordWord kEnd = detail::keywordWord(kEndLine);
-        if (line.size() == kEndLine.size() && lowered == kEnd.word) return LineKind::End;
-        const unsigned letter = first - unsigned{'a'};
+        static constexpr ShortKeyword kEnd{kEndLine};
+        if (line.size() == kEndLine.size() && kEnd.matches(leading)) return LineKind::End;
+        const unsigned letter = static_cast<unsigned char>(first) - unsigned{'a'};
         if (letter >= detail::kKindsByLetter.size()) return LineKind::Other;
         for (const detail::KeywordKind& candidate : detail::kKindsByLetter[letter])
-            if ((lowered & candidate.keyword.used) == candidate.keyword.word) return candidate.kind;
+            if (candidate.keyword.matches(leading)) return candidate.kind;
         return LineKind::Other;
     }
     return detail::kindOfLineByBytes(line);
