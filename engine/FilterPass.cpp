@@ -167,17 +167,24 @@ void FilterPass::step() {
         advance();
         return;
     }
-    applyLimitTag();
-    applyHeading();
-    applyWaveTag();
-    applyBoundaryTag();
-    applyRAATag();
-    applyLoAExcludeTag();
-    applyLoAIncludeTag();
-    applyGroupTag(Tag::GasVentsStart, Tag::GasVentsEnd, state_.inGasVents, options_.IncGVSs);
-    applyGroupTag(Tag::HIRTAsStart, Tag::HIRTAsEnd, state_.inHIRTAs, options_.IncHIRTAs);
-    applyGroupTag(Tag::RadioMastsStart, Tag::RadioMastsEnd, state_.inRadioMasts, options_.IncRTMs);
-    applyGroupTag(Tag::MATZsStart, Tag::MATZsEnd, state_.inMATZs, options_.IncMATZs);
+    // These act on a tag line only, or on the INCLUDE line a group tag covers: a CLASS line,
+    // say, passes them by.
+    if (state_.currentTag != Tag::None) {
+        applyLimitTag();
+        applyHeading();
+        applyWaveTag();
+        applyBoundaryTag();
+        applyRAATag();
+        applyLoAExcludeTag();
+        applyLoAIncludeTag();
+    }
+    if (state_.currentTag != Tag::None || state_.pendingStart.includeYes) {
+        applyGroupTag(Tag::GasVentsStart, Tag::GasVentsEnd, state_.inGasVents, options_.IncGVSs);
+        applyGroupTag(Tag::HIRTAsStart, Tag::HIRTAsEnd, state_.inHIRTAs, options_.IncHIRTAs);
+        applyGroupTag(Tag::RadioMastsStart, Tag::RadioMastsEnd, state_.inRadioMasts,
+                      options_.IncRTMs);
+        applyGroupTag(Tag::MATZsStart, Tag::MATZsEnd, state_.inMATZs, options_.IncMATZs);
+    }
     applyIncludeState();
     applyMicrolightStart();
     applyMicrolightEnd();

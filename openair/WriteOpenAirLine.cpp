@@ -35,14 +35,16 @@ class MadeLine {
         return *this;
     }
     // Degrees, minutes and seconds from the columns of a field, then its hemisphere letter.
-    MadeLine& coordinate(std::string_view field, std::size_t degreeDigits) {
-        const std::size_t minutes = 2 + degreeDigits;
+    template <std::size_t kDegreeDigits>
+    MadeLine& coordinate(std::string_view field) {
+        constexpr std::size_t kMinutes = 2 + kDegreeDigits;
         // Every position the TNP reading accepts has its field whole: byte by byte then.
-        if (field.size() == minutes + 3) {
+        if (field.size() == kMinutes + 3) {
             char* at = bytes_ + size_;
             const char* digits = field.data() + 1;
-            for (std::size_t i = 0; i < degreeDigits; ++i) *at++ = digits[i];
-            digits += degreeDigits;
+            for (std::size_t i = 0; i < kDegreeDigits; ++i) at[i] = digits[i];
+            at += kDegreeDigits;
+            digits += kDegreeDigits;
             at[0] = kFieldSeparator.front();
             at[1] = digits[0];
             at[2] = digits[1];
@@ -51,16 +53,16 @@ class MadeLine {
             at[5] = digits[3];
             at[6] = kHemisphereSeparator.front();
             at[7] = field.front();
-            size_ += degreeDigits + 8;
+            size_ += kDegreeDigits + 8;
             return *this;
         }
-        return *this << columns(field, 2, minutes - 1) << kFieldSeparator
-                     << columns(field, minutes, minutes + 1) << kFieldSeparator
-                     << columns(field, minutes + 2, minutes + 3) << kHemisphereSeparator
+        return *this << columns(field, 2, kMinutes - 1) << kFieldSeparator
+                     << columns(field, kMinutes, kMinutes + 1) << kFieldSeparator
+                     << columns(field, kMinutes + 2, kMinutes + 3) << kHemisphereSeparator
                      << columns(field, 1, 1);
     }
-    MadeLine& latitude(std::string_view field) { return coordinate(field, 2); }
-    MadeLine& longitude(std::string_view field) { return coordinate(field, 3); }
+    MadeLine& latitude(std::string_view field) { return coordinate<2>(field); }
+    MadeLine& longitude(std::string_view field) { return coordinate<3>(field); }
     MadeLine& position(std::string_view latitudeField, std::string_view longitudeField) {
         latitude(latitudeField) << kLatitudeLongitudeSeparator;
         return longitude(longitudeField);
