@@ -240,8 +240,11 @@ void lookupTypeValue(OpenAirState& state, std::string_view value, Dialogs& dialo
 }
 
 std::size_t classColumn(char letter) {
-    const std::size_t column = letter == 0 ? std::string_view::npos : ClassLetters.find(letter);
-    return column == std::string_view::npos ? kNoClassColumn : column;
+    // A loop rather than a search call: every CLASS line asks this.
+    if (letter != 0)
+        for (std::size_t column = 0; column < ClassLetters.size(); ++column)
+            if (ClassLetters[column] == letter) return column;
+    return kNoClassColumn;
 }
 
 std::string classCode(const ClassTable& table, std::string_view type, char letter,
