@@ -63,8 +63,9 @@ unsigned digitValue(char c) {
 }
 
 // Hemisphere letter, then degrees of degreeDigits digits (2 or 3), minutes and seconds.
-bool readAngleByBytes(std::string_view field, std::size_t degreeDigits, char positive,
-                      char negative, int largest, std::int32_t& seconds) {
+[[maybe_unused]] bool readAngleByBytes(std::string_view field, std::size_t degreeDigits,
+                                       char positive, char negative, int largest,
+                                       std::int32_t& seconds) {
     if (field.size() != 1 + degreeDigits + 4) return false;
     const char hemisphere = field[0];
     if (hemisphere != positive && hemisphere != negative) return false;
@@ -233,15 +234,19 @@ struct JoinedLabel {
     constexpr std::string_view text() const { return {bytes, size}; }
 };
 
+constexpr std::string_view curveKeyword(LineKind kind) {
+    return kind == LineKind::Circle      ? kCircleKeyword
+           : kind == LineKind::Clockwise ? kClockwiseKeyword
+                                         : kAnticlockwiseKeyword;
+}
+template <LineKind kKind>
+constexpr JoinedLabel kCurveStart{curveKeyword(kKind), " ", kRadiusField, "="};
+constexpr JoinedLabel kCentreLabel{" ", kCentreField, "="};
+constexpr JoinedLabel kEndLabel{" ", kEndField, "="};
+
 template <LineKind kKind>
 bool readCurveAsLaidOut(Line& line) {
-    static constexpr std::string_view kKeyword = kKind == LineKind::Circle ? kCircleKeyword
-                                                 : kKind == LineKind::Clockwise
-                                                     ? kClockwiseKeyword
-                                                     : kAnticlockwiseKeyword;
-    static constexpr JoinedLabel kStart{kKeyword, " ", kRadiusField, "="};
-    static constexpr JoinedLabel kCentre{" ", kCentreField, "="};
-    static constexpr JoinedLabel kEnd{" ", kEndField, "="};
+    constexpr const JoinedLabel& kStart = kCurveStart<kKind>;
     std::string_view rest = line.text;
     if (!skipLabel(rest, kStart.text())) return false;
     std::size_t blank = 0;
@@ -249,9 +254,9 @@ bool readCurveAsLaidOut(Line& line) {
     const std::string_view radius = rest.substr(0, blank);
     rest.remove_prefix(blank);
     Position centre, end;
-    if (!skipLabel(rest, kCentre.text()) || !takeLaidOutPosition(rest, centre)) return false;
+    if (!skipLabel(rest, kCentreLabel.text()) || !takeLaidOutPosition(rest, centre)) return false;
     if constexpr (kKind != LineKind::Circle) {
-        if (!skipLabel(rest, kEnd.text()) || !takeLaidOutPosition(rest, end)) return false;
+        if (!skipLabel(rest, kEndLabel.text()) || !takeLaidOutPosition(rest, end)) return false;
     }
     double nauticalMiles = 0;
     if (!rest.empty() || !readRadius(radius, nauticalMiles)) return false;
