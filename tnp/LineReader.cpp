@@ -234,13 +234,8 @@ struct JoinedLabel {
     constexpr std::string_view text() const { return {bytes, size}; }
 };
 
-constexpr std::string_view curveKeyword(LineKind kind) {
-    return kind == LineKind::Circle      ? kCircleKeyword
-           : kind == LineKind::Clockwise ? kClockwiseKeyword
-                                         : kAnticlockwiseKeyword;
-}
 template <LineKind kKind>
-constexpr JoinedLabel kCurveStart{curveKeyword(kKind), " ", kRadiusField, "="};
+constexpr JoinedLabel kCurveStart{keywordOf(kKind), " ", kRadiusField, "="};
 constexpr JoinedLabel kCentreLabel{" ", kCentreField, "="};
 constexpr JoinedLabel kEndLabel{" ", kEndField, "="};
 
@@ -322,26 +317,11 @@ bool isClassLetter(char c) {
     return false;
 }
 
-constexpr std::string_view headerKeyword(LineKind kind) {
-    switch (kind) {
-        case LineKind::Title:
-            return kTitleKeyword;
-        case LineKind::Type:
-            return kTypeKeyword;
-        case LineKind::Class:
-            return kClassKeyword;
-        case LineKind::Base:
-            return kBaseKeyword;
-        default:
-            return kTopsKeyword;
-    }
-}
-
 // A TITLE, TYPE, CLASS, BASE or TOPS line: its kind known when compiled, so that each is read
 // in place, as nearly every line of a master file is one of these or a boundary line.
 template <LineKind kKind>
 void readHeader(Line& line) {
-    static constexpr std::size_t kKeywordLength = headerKeyword(kKind).size();
+    static constexpr std::size_t kKeywordLength = keywordOf(kKind).size();
     std::string_view rest = line.text.substr(kKeywordLength);
     // The "=" straight after the keyword, as the master writes it, or after blanks.
     if (!rest.empty() && rest.front() == '=')
@@ -477,35 +457,6 @@ bool readHeight(std::string_view text, Height& height) {
         return false;
     }
     return true;
-}
-
-std::string_view keywordOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::Include:
-            return kIncludePrefix.substr(0, kIncludePrefix.size() - 1);
-        case LineKind::Title:
-            return kTitleKeyword;
-        case LineKind::Type:
-            return kTypeKeyword;
-        case LineKind::Class:
-            return kClassKeyword;
-        case LineKind::Base:
-            return kBaseKeyword;
-        case LineKind::Tops:
-            return kTopsKeyword;
-        case LineKind::Point:
-            return kPointKeyword;
-        case LineKind::Circle:
-            return kCircleKeyword;
-        case LineKind::Clockwise:
-            return kClockwiseKeyword;
-        case LineKind::Anticlockwise:
-            return kAnticlockwiseKeyword;
-        case LineKind::End:
-            return kEndLine;
-        default:
-            return {};
-    }
 }
 
 Line readLine(std::string_view text) {

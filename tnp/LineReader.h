@@ -96,7 +96,34 @@ class ReadLineSink : public LineSink {
 std::string describeFault(const Line& line);
 
 // The keyword a kind of line begins with, as messages name it.
-std::string_view keywordOf(LineKind kind);
+constexpr std::string_view keywordOf(LineKind kind) {
+    switch (kind) {
+        case LineKind::Include:
+            return kIncludePrefix.substr(0, kIncludePrefix.size() - 1);
+        case LineKind::Title:
+            return kTitleKeyword;
+        case LineKind::Type:
+            return kTypeKeyword;
+        case LineKind::Class:
+            return kClassKeyword;
+        case LineKind::Base:
+            return kBaseKeyword;
+        case LineKind::Tops:
+            return kTopsKeyword;
+        case LineKind::Point:
+            return kPointKeyword;
+        case LineKind::Circle:
+            return kCircleKeyword;
+        case LineKind::Clockwise:
+            return kClockwiseKeyword;
+        case LineKind::Anticlockwise:
+            return kAnticlockwiseKeyword;
+        case LineKind::End:
+            return kEndLine;
+        default:
+            return {};
+    }
+}
 
 // A TNP position from its two fields: N513000 (N or S, degrees, minutes, seconds) and
 // W0010000 (E or W, three digits of degrees). False unless every digit is in its place,
