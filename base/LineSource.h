@@ -6,14 +6,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 namespace kestrove {
 
@@ -22,34 +17,28 @@ class LineSource {
     virtual ~LineSource() = default;
 
     // The next line, valid until the next call; false at the end. Inline: the scan and the
-    // filter pass ask for every line of the master file.
+    // filter pass ask for every line of the master file, and most lines end at a line end
+    // found already, with the bytes around it.
     bool next(std::string_view& line) {
-        for (;;) {
-            if (skipLineFeed_ && begin_ < end_) {
-                skipLineFeed_ = false;
-                if (data_[begin_] == '\n') ++begin_;
+        if (lineEnds_ == 0 && !lookFurther()) return lastLine(line);
+        const std::size_t at = blockStart_ + static_cast<std::size_t>(std::countr_zero(lineEnds_));
+        lineEnds_ &= lineEnds_ - 1;
+        line = std::string_view(data_ + begin_, at - begin_);
+        if (line.size() > kLongestLine) tooLong();
+        // The LF of a CR LF is passed over at once unless the bytes in view end between the two.
+        std::size_t after = at + 1;
+        if (data_[at] == '\r') {
+            if (after == end_) {
+                skipLineFeed_ = true;
+            } else if (data_[after] == '\n') {
+                ++after;
+                // Its bit is the next one, unless it begins the next block.
+                if (after <= scanned_) lineEnds_ &= lineEnds_ - 1;
             }
-            const char* start = data_ + begin_;
-            const char* stop = data_ + end_;
-            const char* lineEnd = findLineEnd(start, stop);
-            if (lineEnd != stop) {
-                line = std::string_view(start, static_cast<std::size_t>(lineEnd - start));
-                if (line.size() > kLongestLine) tooLong();
-                // The LF of a CR LF is passed over at once unless the bytes in view end between
-                // the two.
-                const char* after = lineEnd + 1;
-                if (*lineEnd == '\r') {
-                    if (after == stop)
-                        skipLineFeed_ = true;
-                    else if (*after == '\n')
-                        ++after;
-                }
-                begin_ = static_cast<std::size_t>(after - data_);
-                ++lineNumber_;
-                return true;
-            }
-            if (!refill()) return lastLine(line);
         }
+        begin_ = after;
+        ++lineNumber_;
+        return true;
     }
 
     // No line of a real file comes near this: a longer one is damage (a file of zero bytes,
@@ -81,41 +70,22 @@ class LineSource {
     std::size_t lineNumber_ = 0;
 
   private:
-    // The first CR or LF from at on, or end. Lines are short, so many bytes are tested at a
-    // time rather than calling out for each line end: sixteen where the processor has SSE2
-    // (every x86-64 has), else eight in a word.
-    static const char* findLineEnd(const char* at, const char* end) {
-#if defined(__SSE2__) || defined(_M_X64)
-        const __m128i lineFeeds = _mm_set1_epi8('\n'), returns = _mm_set1_epi8('\r');
-        for (; end - at >= 16; at += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            const int found = _mm_movemask_epi8(
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, returns)));
-            if (found != 0) return at + std::countr_zero(static_cast<unsigned>(found));
-        }
-#endif
-        if constexpr (std::endian::native == std::endian::little) {
-            constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-            constexpr std::uint64_t kLineFeeds = 0x0Au * kOnes, kReturns = 0x0Du * kOnes;
-            for (; end - at >= 8; at += 8) {
-                std::uint64_t word;
-                std::memcpy(&word, at, 8);
-                const std::uint64_t lineFeeds = word ^ kLineFeeds, returns = word ^ kReturns;
-                // A zero byte of either sets its high bit; the lowest set bit is the first.
-                const std::uint64_t found =
-                    (((lineFeeds - kOnes) & ~lineFeeds) | ((returns - kOnes) & ~returns)) & kHighs;
-                if (found != 0) return at + (std::countr_zero(found) >> 3);
-            }
-        }
-        while (at != end && *at != '\n' && *at != '\r') ++at;
-        return at;
-    }
+    // Finds the next line end at or after begin_, looking at more of the bytes in view and
+    // refilling as needed; false when the source ends first.
+    bool lookFurther();
 
     // The last line, which has no line end of its own; false when there is none.
     bool lastLine(std::string_view& line);
 
     // A CR ended the last line: a LF directly after it belongs to the same line end.
     bool skipLineFeed_ = false;
+    // Lines are short, so the bytes are looked at 64 at a time and the line ends among them
+    // kept as bits, one per byte, the lowest first: most lines then cost a count of zero bits
+    // rather than a search. These are the line ends from begin_ to scanned_, where the block
+    // looked at last begins at blockStart_; the bytes from scanned_ to end_ are not looked at.
+    std::size_t blockStart_ = 0;
+    std::size_t scanned_ = 0;
+    std::uint64_t lineEnds_ = 0;
 };
 
 // Text in memory, split as a file holding the same bytes would be.

@@ -13,6 +13,7 @@
 #include "base/FileLayer.h"
 #include "base/LineSink.h"
 #include "base/LineSource.h"
+#include "base/TextUtil.h"
 
 namespace kestrove {
 
@@ -43,7 +44,7 @@ class TextWriter : public LineSink {
         // One check for the line and its end: this runs for every line of an output.
         if (line.size() + 2 <= kBufferSize - used_) {
             char* at = buffer_.get() + used_;
-            std::char_traits<char>::copy(at, line.data(), line.size());
+            copyBytes(at, line.data(), line.size());
             at[line.size()] = '\r';
             at[line.size() + 1] = '\n';
             used_ += line.size() + 2;

@@ -20,6 +20,39 @@ inline char lowerAscii(char c) {
     return static_cast<char>(c | (upper << 5));
 }
 
+// Copies count bytes, as std::memcpy does. Inline, without a call for up to 32 bytes, the
+// length of most lines of a master file: the writers and the record reader copy every line.
+// Two moves of a fixed size that may overlap cover any length between them.
+inline void copyBytes(char* to, const char* from, std::size_t count) {
+    if (count >= 16 && count <= 32) {
+        char head[16], tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + count - 16, 16);
+        std::memcpy(to, head, 16);
+        std::memcpy(to + count - 16, tail, 16);
+    } else if (count >= 8 && count < 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + count - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + count - 8, &tail, 8);
+    } else if (count > 32) {
+        std::memcpy(to, from, count);
+    } else {
+        for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+}
+
+// to = from, as std::string::assign does. A text of the same length as before, as a value
+// taken again and again mostly is, is copied in place without the general way's tests.
+inline void assignText(std::string& to, std::string_view from) {
+    if (to.size() == from.size()) {
+        if (to.data() != from.data()) copyBytes(to.data(), from.data(), from.size());
+    } else {
+        to.assign(from);
+    }
+}
+
 // The text with its ASCII capitals made small, for sorting and searching ignoring case.
 std::string loweredAscii(std::string_view text);
 
@@ -55,30 +88,53 @@ inline bool beginsWith(std::string_view line, std::string_view text) {
     return line.size() >= text.size() && sameIgnoringCase(line.substr(0, text.size()), text);
 }
 
+// The first eight bytes of text as a little-endian word, a shorter text made up with zeros,
+// which no keyword has. Without a loop or a call: a few loads that may overlap. For processors
+// that order a word's bytes so.
+inline std::uint64_t leadingWord(std::string_view text) {
+    const char* at = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        std::memcpy(&word, at, 8);
+    } else if (size >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, at, 4);
+        std::memcpy(&high, at + size - 4, 4);
+        word = low | std::uint64_t{high} << (8 * (size - 4));
+    } else if (size > 0) {
+        auto byte = [at](std::size_t i) {
+            return std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+        };
+        word = byte(0) | byte(size / 2) | byte(size - 1);
+    }
+    return word;
+}
+
 // A keyword of at most eight bytes made into one word at compile time, its capitals small, so
-// that a test asked of nearly every line costs one load and a few operations.
+// that a test asked of nearly every line costs one load and a few operations. Where the keyword
+// has a letter, the line's byte with 0x20 set must equal it, which only the letter in either
+// case does; its other bytes must equal the keyword's.
 class ShortKeyword {
   public:
     consteval explicit ShortKeyword(std::string_view text) : text_(text) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            const auto small = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
+            const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            const auto small = static_cast<unsigned char>(letter ? c | 0x20 : c);
             word_ |= std::uint64_t{small} << (8 * i);
             used_ |= std::uint64_t{0xFF} << (8 * i);
+            if (letter) letters_ |= std::uint64_t{0x20} << (8 * i);
         }
     }
 
     // beginsWith(line, text), the same answer faster.
     bool begins(std::string_view line) const {
-        if constexpr (std::endian::native == std::endian::little) {
-            if (line.size() >= 8) {
-                std::uint64_t word;
-                std::memcpy(&word, line.data(), 8);
-                return (lowerAsciiWord(word) & used_) == word_;
-            }
-        }
+        if constexpr (std::endian::native == std::endian::little) return matches(leadingWord(line));
         return beginsWith(line, text_);
     }
+    // Whether a line's first eight bytes, as leadingWord gives them, begin with the keyword.
+    bool matches(std::uint64_t leading) const { return ((leading | letters_) & used_) == word_; }
 
     constexpr std::uint64_t word() const { return word_; }
     constexpr std::uint64_t used() const { return used_; }
@@ -88,6 +144,7 @@ class ShortKeyword {
     std::string_view text_;
     std::uint64_t word_ = 0;
     std::uint64_t used_ = 0;
+    std::uint64_t letters_ = 0;
 };
 
 // The first eight bytes of a line with their capitals made small, loaded once, so that each

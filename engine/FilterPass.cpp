@@ -86,6 +86,7 @@ class FilterPass {
     void blankHomeClass();
     void rememberClass();
     void emitPending();
+    void emitPlain();
     void advance();
 
     void setPending(std::string_view text);
@@ -134,7 +135,16 @@ class FilterPass {
 
 PassEnd FilterPass::run() {
     advance();
-    while (!state_.endOfFile && !state_.endLineRead) step();
+    while (!state_.endOfFile && !state_.endLineRead) {
+        // A line no rule looks at, no tag and none of the beginnings the rules test (a POINT,
+        // BASE or TOPS line, say: most of a master file), goes on as it is.
+        if (state_.currentTag == Tag::None && state_.currentStart.plain) {
+            emitPlain();
+            advance();
+            continue;
+        }
+        step();
+    }
     if (state_.endOfFile) return PassEnd::EndOfFile;
     if (writesTnp()) sink_.emit(state_.current);
     return PassEnd::EndLine;
@@ -157,17 +167,24 @@ void FilterPass::step() {
         advance();
         return;
     }
-    applyLimitTag();
-    applyHeading();
-    applyWaveTag();
-    applyBoundaryTag();
-    applyRAATag();
-    applyLoAExcludeTag();
-    applyLoAIncludeTag();
-    applyGroupTag(Tag::GasVentsStart, Tag::GasVentsEnd, state_.inGasVents, options_.IncGVSs);
-    applyGroupTag(Tag::HIRTAsStart, Tag::HIRTAsEnd, state_.inHIRTAs, options_.IncHIRTAs);
-    applyGroupTag(Tag::RadioMastsStart, Tag::RadioMastsEnd, state_.inRadioMasts, options_.IncRTMs);
-    applyGroupTag(Tag::MATZsStart, Tag::MATZsEnd, state_.inMATZs, options_.IncMATZs);
+    // These act on a tag line only, or on the INCLUDE line a group tag covers: a CLASS line,
+    // say, passes them by.
+    if (state_.currentTag != Tag::None) {
+        applyLimitTag();
+        applyHeading();
+        applyWaveTag();
+        applyBoundaryTag();
+        applyRAATag();
+        applyLoAExcludeTag();
+        applyLoAIncludeTag();
+    }
+    if (state_.currentTag != Tag::None || state_.pendingStart.includeYes) {
+        applyGroupTag(Tag::GasVentsStart, Tag::GasVentsEnd, state_.inGasVents, options_.IncGVSs);
+        applyGroupTag(Tag::HIRTAsStart, Tag::HIRTAsEnd, state_.inHIRTAs, options_.IncHIRTAs);
+        applyGroupTag(Tag::RadioMastsStart, Tag::RadioMastsEnd, state_.inRadioMasts,
+                      options_.IncRTMs);
+        applyGroupTag(Tag::MATZsStart, Tag::MATZsEnd, state_.inMATZs, options_.IncMATZs);
+    }
     applyIncludeState();
     applyMicrolightStart();
     applyMicrolightEnd();
@@ -403,6 +420,15 @@ void FilterPass::emitPending() {
         sink_.emit(state_.pending);
 }
 
+// What emitPending does with a plain line, which no rule has made pending.
+void FilterPass::emitPlain() {
+    if (state_.current.empty() || (format_.DropsSwitchedOff && state_.excluded)) return;
+    if (readSink_)
+        readSink_->emitRead(state_.current, state_.currentKind);
+    else
+        sink_.emit(state_.current);
+}
+
 // Nothing after the END line is read, and the end of a file without one stays the end.
 void FilterPass::advance() {
     if (state_.endOfFile || state_.endLineRead) return;
@@ -415,10 +441,12 @@ void FilterPass::advance() {
         return;
     }
     state_.currentKind = tnp::kindOf(state_.current);
-    state_.currentTag =
-        state_.currentKind == LineKind::Comment ? filterTagOf(state_.current) : Tag::None;
     state_.currentStart = startOf(state_.current, state_.currentKind);
+    state_.currentTag = Tag::None;
+    // Most lines are no comment and no END line: nothing more is asked of them.
+    if (state_.currentKind != LineKind::Comment && state_.currentKind != LineKind::End) return;
     state_.endLineRead = state_.currentKind == LineKind::End;
+    state_.currentTag = filterTagOf(state_.current);
     if (state_.currentTag != Tag::None && tags_) tags_->tagLine(state_.currentTag, state_.current);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -21,42 +23,63 @@ constexpr std::string_view kLatitudeLongitudeSeparator = " ";
 
 constexpr char kTnpCommentMark = '#';
 constexpr char kOpenAirCommentMark = openair::kCommentMark;
+// Comments up to this long are changed on the stack.
+constexpr std::size_t kShortComment = 256;
 
-// The pieces of one OpenAir line, handed to the sink at once; the longest line, an arc's DB
-// line, has 32.
-class Pieces {
+// One OpenAir line of coordinates, made in place and handed to the sink whole. However short
+// or long its fields, a coordinate takes at most its degree digits and eight bytes more, so the
+// longest line, an arc's DB line, fits with room to spare.
+class MadeLine {
   public:
-    Pieces& operator<<(std::string_view piece) {
-        pieces_[count_++] = piece;
+    MadeLine& operator<<(std::string_view piece) {
+        copyBytes(bytes_ + size_, piece.data(), piece.size());
+        size_ += piece.size();
         return *this;
     }
     // Degrees, minutes and seconds from the columns of a field, then its hemisphere letter.
-    Pieces& coordinate(std::string_view field, std::size_t degreeDigits) {
-        const std::size_t minutes = 2 + degreeDigits;
-        return *this << columns(field, 2, minutes - 1) << kFieldSeparator
-                     << columns(field, minutes, minutes + 1) << kFieldSeparator
-                     << columns(field, minutes + 2, minutes + 3) << kHemisphereSeparator
+    template <std::size_t kDegreeDigits>
+    MadeLine& coordinate(std::string_view field) {
+        constexpr std::size_t kMinutes = 2 + kDegreeDigits;
+        // Every position the TNP reading accepts has its field whole: byte by byte then.
+        if (field.size() == kMinutes + 3) {
+            char* at = bytes_ + size_;
+            const char* digits = field.data() + 1;
+            for (std::size_t i = 0; i < kDegreeDigits; ++i) at[i] = digits[i];
+            at += kDegreeDigits;
+            digits += kDegreeDigits;
+            at[0] = kFieldSeparator.front();
+            at[1] = digits[0];
+            at[2] = digits[1];
+            at[3] = kFieldSeparator.front();
+            at[4] = digits[2];
+            at[5] = digits[3];
+            at[6] = kHemisphereSeparator.front();
+            at[7] = field.front();
+            size_ += kDegreeDigits + 8;
+            return *this;
+        }
+        return *this << columns(field, 2, kMinutes - 1) << kFieldSeparator
+                     << columns(field, kMinutes, kMinutes + 1) << kFieldSeparator
+                     << columns(field, kMinutes + 2, kMinutes + 3) << kHemisphereSeparator
                      << columns(field, 1, 1);
     }
-    Pieces& latitude(std::string_view field) { return coordinate(field, 2); }
-    Pieces& longitude(std::string_view field) { return coordinate(field, 3); }
-    Pieces& position(std::string_view latitudeField, std::string_view longitudeField) {
+    MadeLine& latitude(std::string_view field) { return coordinate<2>(field); }
+    MadeLine& longitude(std::string_view field) { return coordinate<3>(field); }
+    MadeLine& position(std::string_view latitudeField, std::string_view longitudeField) {
         latitude(latitudeField) << kLatitudeLongitudeSeparator;
         return longitude(longitudeField);
     }
-    void writeTo(LineSink& output) const {
-        output.emitPieces(std::span<const std::string_view>(pieces_.data(), count_));
-    }
-    std::string joined() const {
-        std::string text;
-        for (std::size_t i = 0; i < count_; ++i) text += pieces_[i];
-        return text;
-    }
+    std::string_view text() const { return {bytes_, size_}; }
+    void writeTo(LineSink& output) const { output.emit(text()); }
 
   private:
-    std::array<std::string_view, 40> pieces_;
-    std::size_t count_ = 0;
+    char bytes_[64];
+    std::size_t size_ = 0;
 };
+static_assert(kArcRecord.size() + 2 * (2 + 8 + kLatitudeLongitudeSeparator.size() + 3 + 8) +
+                      kArcPointSeparator.size() <=
+                  64,
+              "an arc's DB line fits a made line");
 
 bool isComment(std::string_view text) {
     return !text.empty() && text.front() == kOpenAirCommentMark;
@@ -84,13 +107,15 @@ void writeHeaderIfPending(OpenAirState& state, LineSink& output) {
 }
 
 void writePoint(const tnp::Line& line, OpenAirLastPoint& last, LineSink& output) {
-    last.latitude.assign(line.point.latitude);
-    last.longitude.assign(line.point.longitude);
-    (Pieces() << kPointRecord).position(line.point.latitude, line.point.longitude).writeTo(output);
+    assignText(last.latitude, line.point.latitude);
+    assignText(last.longitude, line.point.longitude);
+    (MadeLine() << kPointRecord)
+        .position(line.point.latitude, line.point.longitude)
+        .writeTo(output);
 }
 
 void writeCircle(const tnp::Line& line, LineSink& output) {
-    (Pieces() << kCentreRecord)
+    (MadeLine() << kCentreRecord)
         .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
     output.emit({kRadiusRecord, line.radius});
@@ -98,18 +123,18 @@ void writeCircle(const tnp::Line& line, LineSink& output) {
 
 void writeArc(const tnp::Line& line, OpenAirLastPoint& last, LineSink& output) {
     output.emit(line.kind == tnp::LineKind::Clockwise ? kClockwiseRecord : kAnticlockwiseRecord);
-    (Pieces() << kCentreRecord)
+    (MadeLine() << kCentreRecord)
         .position(line.centre.latitude, line.centre.longitude)
         .writeTo(output);
-    Pieces arc;
+    MadeLine arc;
     arc << kArcRecord;
     arc.position(last.latitude, last.longitude);
     arc << kArcPointSeparator;
     arc.position(line.end.latitude, line.end.longitude);
     arc.writeTo(output);
     // After the line is written: the start point above is a view of the old last point.
-    last.latitude.assign(line.end.latitude);
-    last.longitude.assign(line.end.longitude);
+    assignText(last.latitude, line.end.latitude);
+    assignText(last.longitude, line.end.longitude);
 }
 
 // A boundary line whose fields cannot be read, or an arc with no start point, is dropped
@@ -119,6 +144,19 @@ void writeBoundary(OpenAirState& state, const tnp::Line& line, LineSink& output)
     if (!line.readable() || (tnp::isArc(line.kind) && state.LastPoint.latitude.empty())) return;
     writeHeaderIfPending(state, output);
     writeOpenAirBoundary(line, state.LastPoint, output);
+}
+
+// record and text into the header line to, which keeps its room: each is set for every record,
+// mostly to a text as long as before, as FL065 after FL195.
+void setHeaderLine(std::string& to, std::string_view record, std::string_view text) {
+    if (!to.starts_with(record)) {
+        to.assign(record).append(text);
+    } else if (to.size() == record.size() + text.size()) {
+        copyBytes(to.data() + record.size(), text.data(), text.size());
+    } else {
+        to.resize(record.size());
+        to.append(text);
+    }
 }
 
 // The text a header line carries into its record, at most 99 characters as it stands.
@@ -142,13 +180,13 @@ void convert(OpenAirState& state, const tnp::Line& line, LineSink& output, Dialo
             state.ClassColumn = classColumn(line.classLetter);
             break;
         case tnp::LineKind::Base:
-            state.HeaderAL.assign(kBaseRecord).append(headerText(line));
+            setHeaderLine(state.HeaderAL, kBaseRecord, headerText(line));
             break;
         case tnp::LineKind::Tops:
-            state.HeaderAH.assign(kTopsRecord).append(headerText(line));
+            setHeaderLine(state.HeaderAH, kTopsRecord, headerText(line));
             break;
         case tnp::LineKind::Title:
-            state.HeaderAN.assign(kNameRecord).append(headerText(line));
+            setHeaderLine(state.HeaderAN, kNameRecord, headerText(line));
             state.HeaderPending = true;
             break;
         case tnp::LineKind::Point:
@@ -183,11 +221,11 @@ void writeOpenAirBoundary(const tnp::Line& line, OpenAirLastPoint& last, LineSin
 }
 
 std::string FormatLatitude(std::string_view field) {
-    return Pieces().latitude(field).joined();
+    return std::string(MadeLine().latitude(field).text());
 }
 
 std::string FormatLongitude(std::string_view field) {
-    return Pieces().longitude(field).joined();
+    return std::string(MadeLine().longitude(field).text());
 }
 
 namespace {
@@ -201,10 +239,24 @@ std::string_view deciding(std::string_view value) {
 }  // namespace
 
 std::optional<std::size_t> typeRowOf(std::string_view value) {
-    // Compared with as many leading characters of each name.
     value = deciding(value);
-    for (std::size_t row = 0; row < kTypeCount; ++row)
-        if (beginsWith(TnpTypeNames[row], value)) return row;
+    // Every TYPE line asks this: the value's few bytes are compared as one word with each name's
+    // first bytes, made small once.
+    static const std::array<std::uint64_t, kTypeCount> kNameWords = [] {
+        std::array<std::uint64_t, kTypeCount> words{};
+        for (std::size_t row = 0; row < kTypeCount; ++row)
+            words[row] = lowerAsciiWord(leadingWord(TnpTypeNames[row].substr(0, 4)));
+        return words;
+    }();
+    const std::uint64_t valueWord = lowerAsciiWord(leadingWord(value));
+    const std::uint64_t used =
+        value.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * value.size())) - 1;
+    for (std::size_t row = 0; row < kTypeCount; ++row) {
+        if (std::endian::native == std::endian::little
+                ? TnpTypeNames[row].size() >= value.size() && (kNameWords[row] & used) == valueWord
+                : beginsWith(TnpTypeNames[row], value))
+            return row;
+    }
     return std::nullopt;
 }
 
@@ -219,8 +271,11 @@ void lookupTypeValue(OpenAirState& state, std::string_view value, Dialogs& dialo
 }
 
 std::size_t classColumn(char letter) {
-    const std::size_t column = letter == 0 ? std::string_view::npos : ClassLetters.find(letter);
-    return column == std::string_view::npos ? kNoClassColumn : column;
+    // A loop rather than a search call: every CLASS line asks this.
+    if (letter != 0)
+        for (std::size_t column = 0; column < ClassLetters.size(); ++column)
+            if (ClassLetters[column] == letter) return column;
+    return kNoClassColumn;
 }
 
 std::string classCode(const ClassTable& table, std::string_view type, char letter,
@@ -242,14 +297,23 @@ void LookupClass(OpenAirState& state, std::string_view line) {
 
 void WriteOpenAirLine(OpenAirState& state, const tnp::Line& line, LineSink& output,
                       Dialogs& dialogs) {
-    // A TNP comment is an OpenAir comment; only a line that holds the mark is copied, and read
-    // again as the converter sees it.
-    if (line.text.find(kTnpCommentMark) == std::string_view::npos) {
+    // A boundary line that reads holds its keywords and fields only: no mark to look for.
+    if ((tnp::isBoundary(line.kind) && line.readable()) ||
+        line.text.find(kTnpCommentMark) == std::string_view::npos) {
         convert(state, line, output, dialogs);
         return;
     }
+    // A TNP comment is an OpenAir comment; only a line that holds the mark is copied, and read
+    // again as the converter sees it. A comment stays one, and is written at once.
+    auto markChanged = [](char c) { return c == kTnpCommentMark ? kOpenAirCommentMark : c; };
+    if (line.kind == tnp::LineKind::Comment && line.text.size() <= kShortComment) {
+        char text[kShortComment];
+        std::transform(line.text.begin(), line.text.end(), text, markChanged);
+        output.emit(std::string_view(text, line.text.size()));
+        return;
+    }
     std::string text(line.text);
-    std::replace(text.begin(), text.end(), kTnpCommentMark, kOpenAirCommentMark);
+    std::transform(text.begin(), text.end(), text.begin(), markChanged);
     convert(state, tnp::readLine(text), output, dialogs);
 }
 

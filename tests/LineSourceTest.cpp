@@ -51,6 +51,28 @@ TEST(LineSource, FileAndMemorySplitAlikeAcrossRefills) {
     }
 }
 
+// Lines of every length up to a few times the bytes looked at together, each kind of line end
+// after each, so that every line end falls at every place of a block, a CR LF split between
+// two blocks among them.
+TEST(LineSource, LinesOfEveryLengthSplitAlike) {
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    for (const char* end : ends) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+        std::string text;
+        Lines lines;
+        for (std::size_t length = 0; length < 200; ++length) {
+            lines.push_back(std::string(length, static_cast<char>('a' + length % 26)));
+            text += lines.back() + end;
+        }
+        MemoryLineSource memory(text);
+        EXPECT_EQ(allLines(memory), lines);
+        ScratchFolder folder;
+        writeBytes(folder / "lines", text);
+        TextReader file(folder / "lines");
+        EXPECT_EQ(allLines(file), lines);
+    }
+}
+
 TEST(LineSource, CrOnlyLinesAreFoundWithoutSearchingTheWholeBufferEachTime) {
     // Half a million CR-ended lines: searched for a LF line by line, this would take minutes.
     std::string text;

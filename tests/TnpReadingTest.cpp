@@ -56,6 +56,35 @@ TEST(TnpLine, FieldsAreFoundByTheirKeywordsInAnySpacingAndCase) {
     }
 }
 
+// A POINT line in the master's own columns is read at once, without looking for its fields:
+// it must give what the reading of its two fields gives, whatever byte stands anywhere in them.
+TEST(TnpLine, APointInItsColumnsReadsAsItsTwoFields) {
+    const std::string bytes = std::string("0123456789NSEWnsew:/+-.AZ\x7f\x80\xff") + '\0';
+    // Near the largest values a position may have, and far from them.
+    for (const std::string good : {"POINT=S895959 E1795959", "POINT=N513059 W0795959"}) {
+        for (std::size_t at = 6; at < good.size(); ++at) {
+            for (char byte : bytes) {
+                std::string text = good;
+                text[at] = byte;
+                SCOPED_TRACE(::testing::PrintToString(text));
+                Position fields;
+                // With no blank but the one between them the fields are these columns; with
+                // none there they are one field, which is no position.
+                const std::string_view view = text;
+                const bool reads =
+                    text[13] == ' ' && readPosition(view.substr(6, 7), view.substr(14, 8), fields);
+                const Line line = readLine(text);
+                ASSERT_EQ(line.readable(), reads) << describeFault(line);
+                if (!reads) continue;
+                EXPECT_EQ(line.point.latitudeSeconds, fields.latitudeSeconds);
+                EXPECT_EQ(line.point.longitudeSeconds, fields.longitudeSeconds);
+                EXPECT_EQ(line.point.latitude, fields.latitude);
+                EXPECT_EQ(line.point.longitude, fields.longitude);
+            }
+        }
+    }
+}
+
 TEST(TnpLine, HeightsAreReadOnceWithTheirReference) {
     struct Case {
         const char* text;

@@ -17,26 +17,18 @@ namespace {
 // letters begin one or two.
 struct TagByLetter {
     Tag kind = Tag::None;
-    std::uint64_t word = 0, used = 0;
+    ShortKeyword word{""};
 };
 using TagsByLetter = std::array<std::array<TagByLetter, 4>, 26>;
 
-constexpr TagsByLetter tagsByLetter() {
+consteval TagsByLetter tagsByLetter() {
     TagsByLetter made{};
     for (const TagRow& row : tag::kRows) {
         const char c = row.Word.front();
         const std::size_t letter = static_cast<std::size_t>((c >= 'a' ? c - 'a' : c - 'A'));
         for (TagByLetter& slot : made[letter]) {
             if (slot.kind == Tag::None) {
-                std::uint64_t word = 0, used = 0;
-                for (std::size_t i = 0; i < row.Word.size() && i < 8; ++i) {
-                    const char w = row.Word[i];
-                    const auto small =
-                        static_cast<unsigned char>(w >= 'A' && w <= 'Z' ? w + 0x20 : w);
-                    word |= std::uint64_t{small} << (8 * i);
-                    used |= std::uint64_t{0xFF} << (8 * i);
-                }
-                slot = {row.Kind, word, used};
+                slot = {row.Kind, ShortKeyword(row.Word)};
                 break;
             }
         }
@@ -65,17 +57,12 @@ Tag markedFilterTag(std::string_view line) {
     const std::string_view word = line.substr(tag::kMark.size());
     const auto letter = static_cast<unsigned char>(lowerAscii(word.front()) - 'a');
     if (letter >= 26) return Tag::None;
-    std::uint64_t lowered = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&lowered, word.data(), std::min<std::size_t>(word.size(), 8));
-        lowered = lowerAsciiWord(lowered);
-    }
+    const std::uint64_t leading = leadingWord(word);
     for (const TagByLetter& candidate : kTagsByLetter[letter]) {
         if (candidate.kind == Tag::None) break;
-        const std::string_view wanted = tagRow(candidate.kind).Word;
-        if (std::endian::native == std::endian::little
-                ? (lowered & candidate.used) == candidate.word && word.size() >= wanted.size()
-                : beginsWith(word, wanted))
+        if ((std::endian::native == std::endian::little ? candidate.word.matches(leading)
+                                                        : candidate.word.begins(word)) &&
+            word.size() >= tagRow(candidate.kind).Word.size())
             return candidate.kind;
     }
     return Tag::None;
@@ -86,6 +73,14 @@ namespace {
 bool readField(std::string_view line, std::size_t first, std::size_t last, int& value,
                std::string_view& unreadable) {
     std::string_view text = columns(line, first, last);
+    // Digits only, as the master writes its limits, read at once; anything else as the
+    // platform reads a number.
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        value = 0;
+        for (char c : text) value = value * 10 + (c - '0');
+        return true;
+    }
     if (parseInteger(text, value)) return true;
     unreadable = text;
     return false;

@@ -3,12 +3,19 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace kestrove::tnp {
 namespace {
 
 constexpr int kLargestLatitude = 90 * 3600;
 constexpr int kLargestLongitude = 180 * 3600;
+// Six digits reach beyond any airspace; more could not be a height.
+constexpr std::size_t kMostHeightDigits = 6;
 // The master's own layout of a POINT line: POINT=N513000 W0010000.
 constexpr std::size_t kPointLineLength = 22;
 
@@ -56,8 +63,9 @@ unsigned digitValue(char c) {
 }
 
 // Hemisphere letter, then degrees of degreeDigits digits (2 or 3), minutes and seconds.
-bool readAngleByBytes(std::string_view field, std::size_t degreeDigits, char positive,
-                      char negative, int largest, std::int32_t& seconds) {
+[[maybe_unused]] bool readAngleByBytes(std::string_view field, std::size_t degreeDigits,
+                                       char positive, char negative, int largest,
+                                       std::int32_t& seconds) {
     if (field.size() != 1 + degreeDigits + 4) return false;
     const char hemisphere = field[0];
     if (hemisphere != positive && hemisphere != negative) return false;
@@ -74,18 +82,10 @@ bool readAngleByBytes(std::string_view field, std::size_t degreeDigits, char pos
     return true;
 }
 
-// The same eight digits at a time, for every position of a master file passes here: the
-// digits after the hemisphere letter, led by zeros to eight, tested and paired in one word.
-bool readAngle(std::string_view field, std::size_t degreeDigits, char positive, char negative,
-               int largest, std::int32_t& seconds) {
-    if constexpr (std::endian::native != std::endian::little)
-        return readAngleByBytes(field, degreeDigits, positive, negative, largest, seconds);
-    const std::size_t digitCount = degreeDigits + 4;
-    if (field.size() != 1 + digitCount) return false;
-    const char hemisphere = field[0];
-    if (hemisphere != positive && hemisphere != negative) return false;
-    std::uint64_t word = 0x3030303030303030u;  // "00000000"
-    std::memcpy(reinterpret_cast<char*>(&word) + (8 - digitCount), field.data() + 1, digitCount);
+// Eight digits of an angle in a little-endian word, the degrees led by zeros, as seconds of
+// arc: tested and paired in the word at once, for every position of a master file passes here.
+// False unless each is a digit, minutes and seconds below 60, the whole at most largest.
+inline bool secondsOfDigits(std::uint64_t word, int largest, std::int32_t& seconds) {
     if ((((word & 0xF0F0F0F0F0F0F0F0u) |
           (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u))
         return false;
@@ -96,10 +96,66 @@ bool readAngle(std::string_view field, std::size_t degreeDigits, char positive, 
     const int minutes = static_cast<int>((pairs >> 32) & 0xFF);
     const int rest = static_cast<int>((pairs >> 48) & 0xFF);
     if (minutes >= 60 || rest >= 60) return false;
-    const int value = (degrees * 60 + minutes) * 60 + rest;
-    if (value > largest) return false;
-    seconds = hemisphere == negative ? -value : value;
+    seconds = (degrees * 60 + minutes) * 60 + rest;
+    return seconds <= largest;
+}
+
+// The same from a field: the digits after the hemisphere letter, led by zeros to eight. The
+// number of degree digits is known when compiled, so that they are moved without a call.
+template <std::size_t kDegreeDigits>
+bool readAngle(std::string_view field, char positive, char negative, int largest,
+               std::int32_t& seconds) {
+    if constexpr (std::endian::native != std::endian::little)
+        return readAngleByBytes(field, kDegreeDigits, positive, negative, largest, seconds);
+    constexpr std::size_t kDigitCount = kDegreeDigits + 4;
+    if (field.size() != 1 + kDigitCount) return false;
+    const char hemisphere = field[0];
+    if (hemisphere != positive && hemisphere != negative) return false;
+    std::uint64_t word = 0x3030303030303030u;  // "00000000"
+    std::memcpy(reinterpret_cast<char*>(&word) + (8 - kDigitCount), field.data() + 1, kDigitCount);
+    if (!secondsOfDigits(word, largest, seconds)) return false;
+    if (hemisphere == negative) seconds = -seconds;
     return true;
+}
+
+// A position as the master lays it out, N513000 W0010000, from the sixteen bytes at at. Nearly
+// every position of a master file stands so: where the processor has SSE2 (every x86-64 has)
+// its thirteen digits are tested and weighed all at once, else the fields are read one by one.
+bool readLaidOutPosition(const char* at, Position& position) {
+    const char north = at[0], east = at[8];
+    if (at[7] != ' ' || (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
+        return false;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i digits =
+        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_set1_epi8('0'));
+    // Each digit at most 9, the tens of minutes and of seconds at most 5; the hemisphere
+    // letters and the blank (255 here) are tested above.
+    const __m128i largest = _mm_setr_epi8(-1, 9, 9, 5, 9, 5, 9, -1, -1, 9, 9, 9, 5, 9, 5, 9);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(digits, largest), largest)) != 0xFFFF)
+        return false;
+    // In sixteen bits each, the digits paired by their weights: for the latitude DD|MM|SS,
+    // degrees, minutes in seconds and seconds; for the longitude D|DD|MM|SS, hundreds of
+    // degrees, the other degrees, minutes in seconds and seconds.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i latitudeDigits = _mm_srli_si128(_mm_unpacklo_epi8(digits, zero), 2);
+    const __m128i longitudeDigits = _mm_unpackhi_epi8(digits, zero);
+    alignas(16) std::int32_t latitude[4], longitude[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(latitude),
+                    _mm_madd_epi16(latitudeDigits, _mm_setr_epi16(10, 1, 600, 60, 10, 1, 0, 0)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(longitude),
+                    _mm_madd_epi16(longitudeDigits, _mm_setr_epi16(0, 100, 10, 1, 600, 60, 10, 1)));
+    const std::int32_t latitudeSeconds = latitude[0] * 3600 + latitude[1] + latitude[2];
+    const std::int32_t longitudeSeconds =
+        (longitude[0] + longitude[1]) * 3600 + longitude[2] + longitude[3];
+    if (latitudeSeconds > kLargestLatitude || longitudeSeconds > kLargestLongitude) return false;
+    position.latitude = {at, 7};
+    position.longitude = {at + 8, 8};
+    position.latitudeSeconds = north == 'S' ? -latitudeSeconds : latitudeSeconds;
+    position.longitudeSeconds = east == 'W' ? -longitudeSeconds : longitudeSeconds;
+    return true;
+#else
+    return readPosition({at, 7}, {at + 8, 8}, position);
+#endif
 }
 
 void fail(Line& line, LineFault fault, std::string_view field, std::string_view text) {
@@ -135,8 +191,8 @@ bool takeEquals(std::string_view& rest, Line& line) {
 void readPoint(Line& line) {
     const std::string_view text = line.text;
     // Nearly every POINT line of a master file stands in its own columns.
-    if (text.size() == kPointLineLength && text[5] == '=' && text[13] == ' ' &&
-        readPosition(text.substr(6, 7), text.substr(14, 8), line.point))
+    if (text.size() == kPointLineLength && text[5] == '=' &&
+        readLaidOutPosition(text.data() + 6, line.point))
         return;
     std::string_view rest = text.substr(kPointKeyword.size());
     if (!takeEquals(rest, line)) return;
@@ -145,10 +201,20 @@ void readPoint(Line& line) {
     if (!rest.empty()) fail(line, LineFault::UnknownField, "position", rest);
 }
 
-// The text after an exact label at the front of rest, which moves past it.
-bool skipLabel(std::string_view& rest, std::string_view label) {
-    if (!rest.starts_with(label)) return false;
+// The text after an exact label at the front of rest, which moves past it. Inline, with the
+// label a constant: the bytes are then compared in a few words.
+inline bool skipLabel(std::string_view& rest, std::string_view label) {
+    if (rest.size() < label.size() || std::memcmp(rest.data(), label.data(), label.size()) != 0)
+        return false;
     rest.remove_prefix(label.size());
+    return true;
+}
+
+// A position as the master lays it out, N520000 W0020000, at the front of rest, which moves
+// past it.
+bool takeLaidOutPosition(std::string_view& rest, Position& position) {
+    if (rest.size() < 16 || !readLaidOutPosition(rest.data(), position)) return false;
+    rest.remove_prefix(16);
     return true;
 }
 
@@ -156,26 +222,39 @@ bool skipLabel(std::string_view& rest, std::string_view label) {
 // CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000, an arc with " TO=" and its end after that.
 // Nearly every curve of a master file reads here; any other layout, or a field that does not
 // read, is left to the reading by field names, which tells the fault.
-bool readCurveAsLaidOut(Line& line, std::string_view keyword) {
+// A few keywords and field names joined when compiled, for a label of the master's layout.
+struct JoinedLabel {
+    char bytes[32] = {};
+    std::size_t size = 0;
+
+    consteval JoinedLabel(std::initializer_list<std::string_view> parts) {
+        for (std::string_view part : parts)
+            for (char c : part) bytes[size++] = c;
+    }
+    constexpr std::string_view text() const { return {bytes, size}; }
+};
+
+template <LineKind kKind>
+constexpr JoinedLabel kCurveStart{keywordOf(kKind), " ", kRadiusField, "="};
+constexpr JoinedLabel kCentreLabel{" ", kCentreField, "="};
+constexpr JoinedLabel kEndLabel{" ", kEndField, "="};
+
+template <LineKind kKind>
+bool readCurveAsLaidOut(Line& line) {
+    constexpr const JoinedLabel& kStart = kCurveStart<kKind>;
     std::string_view rest = line.text;
-    if (!skipLabel(rest, keyword) || !skipLabel(rest, " RADIUS=")) return false;
-    const std::size_t blank = rest.find(' ');
-    if (blank == std::string_view::npos) return false;
+    if (!skipLabel(rest, kStart.text())) return false;
+    std::size_t blank = 0;
+    while (blank < rest.size() && rest[blank] != ' ') ++blank;
     const std::string_view radius = rest.substr(0, blank);
     rest.remove_prefix(blank);
-    if (!skipLabel(rest, " CENTRE=") || rest.size() < 16 || rest[7] != ' ') return false;
     Position centre, end;
-    if (!readPosition(rest.substr(0, 7), rest.substr(8, 8), centre)) return false;
-    rest.remove_prefix(16);
-    if (isArc(line.kind)) {
-        if (!skipLabel(rest, " TO=") || rest.size() != 16 || rest[7] != ' ' ||
-            !readPosition(rest.substr(0, 7), rest.substr(8, 8), end))
-            return false;
-    } else if (!rest.empty()) {
-        return false;
+    if (!skipLabel(rest, kCentreLabel.text()) || !takeLaidOutPosition(rest, centre)) return false;
+    if constexpr (kKind != LineKind::Circle) {
+        if (!skipLabel(rest, kEndLabel.text()) || !takeLaidOutPosition(rest, end)) return false;
     }
     double nauticalMiles = 0;
-    if (!readRadius(radius, nauticalMiles)) return false;
+    if (!rest.empty() || !readRadius(radius, nauticalMiles)) return false;
     line.radius = radius;
     line.radiusNauticalMiles = nauticalMiles;
     line.centre = centre;
@@ -186,7 +265,6 @@ bool readCurveAsLaidOut(Line& line, std::string_view keyword) {
 // CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000, and the arcs with TO= after the centre: the
 // fields by their names, in any order, each once.
 void readCurve(Line& line, std::string_view keyword) {
-    if (readCurveAsLaidOut(line, keyword)) return;
     std::string_view rest = line.text;
     const std::string_view word = takeWord(rest, true);
     if (!equalsIgnoreCase(word, keyword)) {
@@ -232,33 +310,37 @@ void readCurve(Line& line, std::string_view keyword) {
     if (arc && !end) fail(line, LineFault::MissingField, kEndField, {});
 }
 
-void readHeader(Line& line, std::size_t keywordLength) {
-    std::string_view rest = line.text.substr(keywordLength);
+// Inline, without a call to search: every CLASS line asks it.
+bool isClassLetter(char c) {
+    for (char letter : kClassLetters)
+        if (c == letter) return true;
+    return false;
+}
+
+// A TITLE, TYPE, CLASS, BASE or TOPS line: its kind known when compiled, so that each is read
+// in place, as nearly every line of a master file is one of these or a boundary line.
+template <LineKind kKind>
+void readHeader(Line& line) {
+    static constexpr std::size_t kKeywordLength = keywordOf(kKind).size();
+    std::string_view rest = line.text.substr(kKeywordLength);
     // The "=" straight after the keyword, as the master writes it, or after blanks.
     if (!rest.empty() && rest.front() == '=')
         rest.remove_prefix(1);
     else if (!takeEquals(rest, line))
         return;
     line.value = rest;
-    switch (line.kind) {
-        case LineKind::Class: {
-            skipBlanks(rest);
-            const std::string_view letter = rest.substr(0, 1);
-            if (letter.empty()) return;
-            if (kClassLetters.find(letter.front()) == std::string_view::npos) {
-                fail(line, LineFault::BadClass, "class", letter);
-                return;
-            }
-            line.classLetter = letter.front();
+    if constexpr (kKind == LineKind::Class) {
+        skipBlanks(rest);
+        const std::string_view letter = rest.substr(0, 1);
+        if (letter.empty()) return;
+        if (!isClassLetter(letter.front())) {
+            fail(line, LineFault::BadClass, "class", letter);
             return;
         }
-        case LineKind::Base:
-        case LineKind::Tops:
-            if (!readHeight(rest, line.height))
-                fail(line, LineFault::BadHeight, keywordOf(line.kind), trimmed(rest));
-            return;
-        default:
-            return;
+        line.classLetter = letter.front();
+    } else if constexpr (kKind == LineKind::Base || kKind == LineKind::Tops) {
+        if (!readHeight(rest, line.height))
+            fail(line, LineFault::BadHeight, keywordOf(line.kind), trimmed(rest));
     }
 }
 
@@ -270,7 +352,7 @@ bool unitIs(std::string_view unit, std::string_view a, std::string_view b) {
 
 namespace detail {
 
-LineKind kindOfShortLine(std::string_view line) {
+LineKind kindOfLineByBytes(std::string_view line) {
     if (line.empty()) return LineKind::Empty;
     if (line.front() == '#') return LineKind::Comment;
     if (equalsIgnoreCase(line, kEndLine)) return LineKind::End;
@@ -290,8 +372,8 @@ LineKind kindOfShortLine(std::string_view line) {
 }  // namespace detail
 
 bool readPosition(std::string_view latitude, std::string_view longitude, Position& position) {
-    if (!readAngle(latitude, 2, 'N', 'S', kLargestLatitude, position.latitudeSeconds) ||
-        !readAngle(longitude, 3, 'E', 'W', kLargestLongitude, position.longitudeSeconds))
+    if (!readAngle<2>(latitude, 'N', 'S', kLargestLatitude, position.latitudeSeconds) ||
+        !readAngle<3>(longitude, 'E', 'W', kLargestLongitude, position.longitudeSeconds))
         return false;
     position.latitude = latitude;
     position.longitude = longitude;
@@ -299,7 +381,7 @@ bool readPosition(std::string_view latitude, std::string_view longitude, Positio
 }
 
 bool readLatitude(std::string_view field, std::int32_t& seconds) {
-    return readAngle(field, 2, 'N', 'S', kLargestLatitude, seconds);
+    return readAngle<2>(field, 'N', 'S', kLargestLatitude, seconds);
 }
 
 bool readRadius(std::string_view text, double& nauticalMiles) {
@@ -339,6 +421,14 @@ bool readHeight(std::string_view text, Height& height) {
                                    digitValue(text[4]))};
         return true;
     }
+    if (text.size() > kAltitude.size() && text.size() <= kAltitude.size() + kMostHeightDigits &&
+        text.ends_with(kAltitude)) {
+        int feet = 0;
+        if (digits(text, 0, text.size() - kAltitude.size(), feet)) {
+            height = {HeightReference::MeanSeaLevel, feet};
+            return true;
+        }
+    }
     text = trimmed(text);
     if (unitIs(text, kSurface, kGround)) {
         height = {HeightReference::Surface, 0};
@@ -355,8 +445,7 @@ bool readHeight(std::string_view text, Height& height) {
     }
     std::size_t count = 0;
     while (count < text.size() && isDigit(text[count])) ++count;
-    // Six digits reach beyond any airspace; more could not be a height.
-    if (count == 0 || count > 6) return false;
+    if (count == 0 || count > kMostHeightDigits) return false;
     int value = 0;
     digits(text, 0, count, value);
     std::string_view unit = text.substr(count);
@@ -372,35 +461,6 @@ bool readHeight(std::string_view text, Height& height) {
         return false;
     }
     return true;
-}
-
-std::string_view keywordOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::Include:
-            return kIncludePrefix.substr(0, kIncludePrefix.size() - 1);
-        case LineKind::Title:
-            return kTitleKeyword;
-        case LineKind::Type:
-            return kTypeKeyword;
-        case LineKind::Class:
-            return kClassKeyword;
-        case LineKind::Base:
-            return kBaseKeyword;
-        case LineKind::Tops:
-            return kTopsKeyword;
-        case LineKind::Point:
-            return kPointKeyword;
-        case LineKind::Circle:
-            return kCircleKeyword;
-        case LineKind::Clockwise:
-            return kClockwiseKeyword;
-        case LineKind::Anticlockwise:
-            return kAnticlockwiseKeyword;
-        case LineKind::End:
-            return kEndLine;
-        default:
-            return {};
-    }
 }
 
 Line readLine(std::string_view text) {
@@ -424,31 +484,32 @@ void readLine(std::string_view text, LineKind kind, Line& line) {
             line.includeYes = beginsWith(text, kIncludeYes);
             break;
         case LineKind::Title:
-            readHeader(line, kTitleKeyword.size());
+            readHeader<LineKind::Title>(line);
             break;
         case LineKind::Type:
-            readHeader(line, kTypeKeyword.size());
+            readHeader<LineKind::Type>(line);
             break;
         case LineKind::Class:
-            readHeader(line, kClassKeyword.size());
+            readHeader<LineKind::Class>(line);
             break;
         case LineKind::Base:
-            readHeader(line, kBaseKeyword.size());
+            readHeader<LineKind::Base>(line);
             break;
         case LineKind::Tops:
-            readHeader(line, kTopsKeyword.size());
+            readHeader<LineKind::Tops>(line);
             break;
         case LineKind::Point:
             readPoint(line);
             break;
         case LineKind::Circle:
-            readCurve(line, kCircleKeyword);
+            if (!readCurveAsLaidOut<LineKind::Circle>(line)) readCurve(line, kCircleKeyword);
             break;
         case LineKind::Clockwise:
-            readCurve(line, kClockwiseKeyword);
+            if (!readCurveAsLaidOut<LineKind::Clockwise>(line)) readCurve(line, kClockwiseKeyword);
             break;
         case LineKind::Anticlockwise:
-            readCurve(line, kAnticlockwiseKeyword);
+            if (!readCurveAsLaidOut<LineKind::Anticlockwise>(line))
+                readCurve(line, kAnticlockwiseKeyword);
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 // by their keywords and blanks, in any spacing and any letter case of the keywords.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -20,75 +21,60 @@ namespace kestrove::tnp {
 // comment, or END as the whole line. Inline: the record reader asks it of every line.
 namespace detail {
 
-// The first bytes of a keyword as a little-endian word, capitals made small, and the mask of
-// the bytes it has.
-struct KeywordWord {
-    std::uint64_t word = 0, used = 0;
+// The kinds of line a keyword tells, by the keyword's first letter: no letter begins more
+// than three. An empty place matches any line and tells Other, which is what a line is that
+// matched none before it.
+struct KeywordKind {
+    LineKind kind = LineKind::Other;
+    ShortKeyword keyword{""};
 };
-consteval KeywordWord keywordWord(std::string_view text) {
-    KeywordWord made;
-    for (std::size_t i = 0; i < text.size() && i < 8; ++i) {
-        const char c = text[i];
-        const auto small = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c);
-        made.word |= std::uint64_t{small} << (8 * i);
-        made.used |= std::uint64_t{0xFF} << (8 * i);
+using KindsByLetter = std::array<std::array<KeywordKind, 3>, 26>;
+consteval KindsByLetter kindsByLetter() {
+    const KeywordKind keywords[] = {
+        {LineKind::Type, ShortKeyword(kTypeKeyword)},
+        {LineKind::Tops, ShortKeyword(kTopsKeyword)},
+        {LineKind::Title, ShortKeyword(kTitleKeyword)},
+        {LineKind::Class, ShortKeyword(kClassKeyword)},
+        {LineKind::Circle, ShortKeyword(kCircleKeyword)},
+        {LineKind::Clockwise, ShortKeyword(kClockwiseStart)},
+        {LineKind::Base, ShortKeyword(kBaseKeyword)},
+        {LineKind::Point, ShortKeyword(kPointKeyword)},
+        {LineKind::Anticlockwise, ShortKeyword(kAnticlockwiseStart)},
+        {LineKind::Include, ShortKeyword(kIncludePrefix)},
+    };
+    KindsByLetter made{};
+    for (const KeywordKind& keyword : keywords) {
+        for (KeywordKind& place : made[(keyword.keyword.word() & 0xFF) - 'a']) {
+            if (place.kind == LineKind::Other) {
+                place = keyword;
+                break;
+            }
+        }
     }
     return made;
 }
+inline constexpr KindsByLetter kKindsByLetter = kindsByLetter();
 
-// What a line of at least eight bytes is, from its first eight bytes made small.
-inline LineKind kindOfWord(std::uint64_t lowered) {
-    static constexpr KeywordWord kTitle = keywordWord(kTitleKeyword),
-                                 kType = keywordWord(kTypeKeyword),
-                                 kTops = keywordWord(kTopsKeyword),
-                                 kClass = keywordWord(kClassKeyword),
-                                 kCircle = keywordWord(kCircleKeyword),
-                                 kClock = keywordWord(kClockwiseStart),
-                                 kBase = keywordWord(kBaseKeyword),
-                                 kPoint = keywordWord(kPointKeyword),
-                                 kAnti = keywordWord(kAnticlockwiseStart),
-                                 kInclude = keywordWord(kIncludePrefix);
-    auto is = [lowered](const KeywordWord& keyword) {
-        return (lowered & keyword.used) == keyword.word;
-    };
-    switch (static_cast<char>(lowered & 0xFF)) {
-        case '#':
-            return LineKind::Comment;
-        case 'p':
-            return is(kPoint) ? LineKind::Point : LineKind::Other;
-        case 't':
-            if (is(kType)) return LineKind::Type;
-            if (is(kTops)) return LineKind::Tops;
-            return is(kTitle) ? LineKind::Title : LineKind::Other;
-        case 'c':
-            if (is(kClass)) return LineKind::Class;
-            if (is(kCircle)) return LineKind::Circle;
-            return is(kClock) ? LineKind::Clockwise : LineKind::Other;
-        case 'b':
-            return is(kBase) ? LineKind::Base : LineKind::Other;
-        case 'a':
-            return is(kAnti) ? LineKind::Anticlockwise : LineKind::Other;
-        case 'i':
-            return is(kInclude) ? LineKind::Include : LineKind::Other;
-        default:
-            return LineKind::Other;
-    }
-}
-
-// The same for a shorter line, byte by byte.
-LineKind kindOfShortLine(std::string_view line);
+// The same for any line, byte by byte, where the processor does not order a word's bytes so.
+LineKind kindOfLineByBytes(std::string_view line);
 
 }  // namespace detail
 
 inline LineKind kindOf(std::string_view line) {
     if constexpr (std::endian::native == std::endian::little) {
-        if (line.size() >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, line.data(), 8);
-            return detail::kindOfWord(lowerAsciiWord(word));
-        }
+        if (line.empty()) return LineKind::Empty;
+        const std::uint64_t leading = leadingWord(line);
+        const char first = lowerAscii(line.front());
+        if (first == '#') return LineKind::Comment;
+        static constexpr ShortKeyword kEnd{kEndLine};
+        if (line.size() == kEndLine.size() && kEnd.matches(leading)) return LineKind::End;
+        const unsigned letter = static_cast<unsigned char>(first) - unsigned{'a'};
+        if (letter >= detail::kKindsByLetter.size()) return LineKind::Other;
+        for (const detail::KeywordKind& candidate : detail::kKindsByLetter[letter])
+            if (candidate.keyword.matches(leading)) return candidate.kind;
+        return LineKind::Other;
     }
-    return detail::kindOfShortLine(line);
+    return detail::kindOfLineByBytes(line);
 }
 
 // The line with its fields read; a field that cannot be read sets the fault.
@@ -110,7 +96,34 @@ class ReadLineSink : public LineSink {
 std::string describeFault(const Line& line);
 
 // The keyword a kind of line begins with, as messages name it.
-std::string_view keywordOf(LineKind kind);
+constexpr std::string_view keywordOf(LineKind kind) {
+    switch (kind) {
+        case LineKind::Include:
+            return kIncludePrefix.substr(0, kIncludePrefix.size() - 1);
+        case LineKind::Title:
+            return kTitleKeyword;
+        case LineKind::Type:
+            return kTypeKeyword;
+        case LineKind::Class:
+            return kClassKeyword;
+        case LineKind::Base:
+            return kBaseKeyword;
+        case LineKind::Tops:
+            return kTopsKeyword;
+        case LineKind::Point:
+            return kPointKeyword;
+        case LineKind::Circle:
+            return kCircleKeyword;
+        case LineKind::Clockwise:
+            return kClockwiseKeyword;
+        case LineKind::Anticlockwise:
+            return kAnticlockwiseKeyword;
+        case LineKind::End:
+            return kEndLine;
+        default:
+            return {};
+    }
+}
 
 // A TNP position from its two fields: N513000 (N or S, degrees, minutes, seconds) and
 // W0010000 (E or W, three digits of degrees). False unless every digit is in its place,

@@ -11,51 +11,73 @@
 
 namespace kestrove::tnp {
 
+// Bits, so that the pass copies the beginning of a line as one small word.
 struct LineStart {
-    bool comment = false;
-    bool include = false, includeYes = false, includeNo = false;
-    bool classLine = false, classG = false;
-    bool title = false;
+    bool comment : 1 = false;
+    bool include : 1 = false, includeYes : 1 = false, includeNo : 1 = false;
+    bool classLine : 1 = false, classG : 1 = false;
+    bool title : 1 = false;
     // TYPE with or without "=": the SeeYou rule follows every line that begins so.
-    bool type = false, typeOther = false;
+    bool type : 1 = false, typeOther : 1 = false;
     // None of the rules looks at a line like this one (a POINT, BASE or TOPS line, say).
-    bool plain = true;
+    bool plain : 1 = true;
 };
 
-// From the kind the reading of the line gave: the pass asks it of every line, and the kind
-// answers for most. Inline for that.
-inline LineStart startOf(std::string_view line, LineKind kind) {
-    static constexpr std::string_view kYes = "YES", kNo = "NO", kG = "G", kEqualsOther = "=OTHER";
-    LineStart start;
+namespace detail {
+
+// The beginning of a comment, INCLUDE, CLASS, TYPE or TITLE line, made whole at once. The kind
+// says the line holds its keyword: what follows it is compared a word at a time.
+inline LineStart ruledStartOf(std::string_view line, LineKind kind) {
+    static constexpr ShortKeyword kYes{"YES"}, kNo{"NO"}, kEqualsOther{"=OTHER"};
+    static constexpr char kG = 'G';
     switch (kind) {
         case LineKind::Comment:
-            start.comment = true;
-            break;
+            return {.comment = true, .plain = false};
         case LineKind::Include: {
             const std::string_view rest = line.substr(kIncludePrefix.size());
-            start.include = true;
-            start.includeYes = beginsWith(rest, kYes);
-            start.includeNo = beginsWith(rest, kNo);
-            break;
+            return {.include = true,
+                    .includeYes = kYes.begins(rest),
+                    .includeNo = kNo.begins(rest),
+                    .plain = false};
         }
-        case LineKind::Class:
+        case LineKind::Class: {
             // "CLASS=" exactly: a CLASS line with a blank before its "=" is no class line here.
-            start.classLine =
+            const bool classLine =
                 line.size() > kClassKeyword.size() && line[kClassKeyword.size()] == '=';
-            start.classG = start.classLine && beginsWith(line.substr(kClassPrefix.size()), kG);
-            break;
+            const bool classG = classLine && line.size() > kClassPrefix.size() &&
+                                lowerAscii(line[kClassPrefix.size()]) == lowerAscii(kG);
+            return {.classLine = classLine, .classG = classG, .plain = !classLine};
+        }
         case LineKind::Type:
-            start.type = true;
-            start.typeOther = beginsWith(line.substr(kTypeKeyword.size()), kEqualsOther);
-            break;
-        case LineKind::Title:
-            start.title = line.size() > kTitleKeyword.size() && line[kTitleKeyword.size()] == '=';
-            break;
+            return {.type = true,
+                    .typeOther = kEqualsOther.begins(line.substr(kTypeKeyword.size())),
+                    .plain = false};
+        case LineKind::Title: {
+            const bool title =
+                line.size() > kTitleKeyword.size() && line[kTitleKeyword.size()] == '=';
+            return {.title = title, .plain = !title};
+        }
         default:
-            return start;
+            return {};
     }
-    start.plain = !(start.comment || start.include || start.classLine || start.title || start.type);
-    return start;
+}
+
+}  // namespace detail
+
+// From the kind the reading of the line gave: the pass asks it of every line, and the kind
+// answers for most (a POINT, BASE or TOPS line, say) without a look at the line. Inline for
+// that.
+inline LineStart startOf(std::string_view line, LineKind kind) {
+    switch (kind) {
+        case LineKind::Comment:
+        case LineKind::Include:
+        case LineKind::Class:
+        case LineKind::Type:
+        case LineKind::Title:
+            return detail::ruledStartOf(line, kind);
+        default:
+            return {};
+    }
 }
 
 inline LineStart startOf(std::string_view line) {

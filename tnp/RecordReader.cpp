@@ -6,33 +6,23 @@
 #include "tnp/LineReader.h"
 
 namespace kestrove::tnp {
-namespace {
-
-// Comments after a record's last boundary line are held with it, in case more of its boundary
-// follows; past this many, the record is taken as ended, so that no file of comments is held.
-constexpr std::size_t kMostHeldComments = 4096;
-
-bool endsAnyRecord(LineKind kind) {
-    return kind == LineKind::Title || kind == LineKind::Include || kind == LineKind::End;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Copies of the lines of the record being read, in blocks that never move, so that the views
 // the read lines hold stay valid until the record is handed on.
 class RecordReader::Arena {
   public:
+    Arena() { nextBlock(kBlockSize); }
+    // Inline: every line of a record is kept here.
     std::string_view keep(std::string_view text) {
-        if (blocks_.empty() || used_ + text.size() > blocks_[current_].size) nextBlock(text.size());
-        char* at = blocks_[current_].bytes.get() + used_;
-        std::char_traits<char>::copy(at, text.data(), text.size());
-        used_ += text.size();
+        if (text.size() > room_) nextBlock(text.size());
+        char* at = next_;
+        copyBytes(at, text.data(), text.size());
+        next_ += text.size();
+        room_ -= text.size();
         return {at, text.size()};
     }
-    void clear() {
-        current_ = 0;
-        used_ = 0;
-    }
+    void clear() { use(0); }
 
   private:
     static constexpr std::size_t kBlockSize = 1 << 16;
@@ -41,19 +31,27 @@ class RecordReader::Arena {
         std::size_t size;
     };
 
+    void use(std::size_t block) {
+        current_ = block;
+        next_ = blocks_[block].bytes.get();
+        room_ = blocks_[block].size;
+    }
     void nextBlock(std::size_t needed) {
-        if (!blocks_.empty()) ++current_;
-        used_ = 0;
-        while (current_ < blocks_.size() && blocks_[current_].size < needed) ++current_;
-        if (current_ == blocks_.size()) {
+        // A block that holds nothing yet is passed over only when it is too small.
+        std::size_t block =
+            blocks_.empty() || next_ == blocks_[current_].bytes.get() ? current_ : current_ + 1;
+        while (block < blocks_.size() && blocks_[block].size < needed) ++block;
+        if (block == blocks_.size()) {
             const std::size_t size = std::max(kBlockSize, needed);
             blocks_.push_back({std::make_unique<char[]>(size), size});
         }
+        use(block);
     }
 
     std::vector<Block> blocks_;
     std::size_t current_ = 0;
-    std::size_t used_ = 0;
+    char* next_ = nullptr;  // the first free byte of the current block
+    std::size_t room_ = 0;  // the free bytes from there
 };
 
 RecordReader::RecordReader(RecordSink& sink, Options options)
@@ -65,8 +63,37 @@ std::size_t RecordReader::lineNumber() const {
     return options_.origin ? options_.origin->lineNumber() : linesGiven_;
 }
 
+// A header line of the record sets the record's own value as it is read: such lines all stand
+// before its first boundary line, and the last of a kind counts.
+inline void RecordReader::inside(std::string_view text, LineKind kind, std::size_t number) {
+    // The lines of earlier records are read over, not made anew.
+    if (used_ == lines_.size()) lines_.emplace_back();
+    NumberedLine& kept = lines_[used_++];
+    readLine(arena_->keep(text), kind, kept.line);
+    kept.number = number;
+    if (isBoundary(kind)) {
+        boundarySeen_ = true;
+        trailingNeutral_ = 0;
+    } else if (HeaderSlots* slots = slotsOf(kind)) {
+        take(slots->own(), kept.line, number);
+    } else if (isNeutral(kind) && (boundarySeen_ || stray_)) {
+        ++trailingNeutral_;
+    }
+}
+
+// Nearly every line of a record stays in it: that is decided here in a few tests, and the line
+// kept at once. Everything else, the tags of a master file read directly among it, goes the
+// long way.
 void RecordReader::emitRead(std::string_view text, LineKind kind) {
     ++linesGiven_;
+    if (open_ && !(options_.tagsInLines && kind == LineKind::Comment) && staysInRecord(kind)) {
+        inside(text, kind, lineNumber());
+        return;
+    }
+    emitBetween(text, kind);
+}
+
+void RecordReader::emitBetween(std::string_view text, LineKind kind) {
     if (ended_) return;
     const std::size_t number = lineNumber();
     if (options_.tagsInLines && kind == LineKind::Comment) {
@@ -74,12 +101,7 @@ void RecordReader::emitRead(std::string_view text, LineKind kind) {
         if (found != Tag::None) noteTag(found, text);
     }
     if (open_) {
-        // What follows a record's boundary lines, other than comments and more of its
-        // boundary, is no longer the record's.
-        const bool ends = endsAnyRecord(kind) ||
-                          ((boundarySeen_ || stray_) && !isBoundary(kind) && !isNeutral(kind)) ||
-                          trailingNeutral_ >= kMostHeldComments;
-        if (!ends) {
+        if (staysInRecord(kind)) {
             inside(text, kind, number);
             return;
         }
@@ -102,8 +124,14 @@ void RecordReader::tagLine(Tag kind, std::string_view line) {
 
 void RecordReader::noteTag(Tag kind, std::string_view line) {
     groups_.tag(kind);
-    if (kind == Tag::Heading) heading_.assign(entryName(kind, line));
-    if (kind == Tag::Limit) limit_.assign(line);
+    if (kind == Tag::Heading) {
+        heading_.assign(entryName(kind, line));
+        headingChanged_ = true;
+    }
+    if (kind == Tag::Limit) {
+        limit_.assign(line);
+        limitChanged_ = true;
+    }
 }
 
 void RecordReader::finish() {
@@ -128,8 +156,8 @@ void RecordReader::outside(const Line& line, std::size_t number) {
         default:
             break;
     }
-    if (HeaderValue* value = valueOf(carried_, line.kind)) {
-        take(*value, line, number);
+    if (HeaderSlots* slots = slotsOf(line.kind)) {
+        take(slots->carried(), line, number);
         if (!line.readable()) return;
     }
     sink_.line({line, number});
@@ -140,10 +168,19 @@ void RecordReader::outside(const Line& line, std::size_t number) {
 void RecordReader::open(std::string_view text, LineKind kind, std::size_t number, bool stray) {
     record_.switchedOff = switchedOff_;
     record_.group = groups_.group();
-    if (recordHeading_ != heading_) recordHeading_ = heading_;
+    if (headingChanged_) {
+        recordHeading_ = heading_;
+        headingChanged_ = false;
+    }
     record_.heading = recordHeading_;
-    if (recordLimit_ != limit_) recordLimit_ = limit_;
+    if (limitChanged_) {
+        recordLimit_ = limit_;
+        limitChanged_ = false;
+    }
     record_.limit = recordLimit_;
+    for (HeaderSlots* slots :
+         {&headers_.type, &headers_.airspaceClass, &headers_.base, &headers_.tops})
+        slots->own().line = 0;
     open_ = true;
     stray_ = stray;
     boundarySeen_ = false;
@@ -151,31 +188,16 @@ void RecordReader::open(std::string_view text, LineKind kind, std::size_t number
     inside(text, kind, number);
 }
 
-void RecordReader::inside(std::string_view text, LineKind kind, std::size_t number) {
-    // The lines of earlier records are read over, not made anew.
-    if (used_ == lines_.size()) lines_.emplace_back();
-    NumberedLine& kept = lines_[used_++];
-    readLine(arena_->keep(text), kind, kept.line);
-    kept.number = number;
-    if (isBoundary(kind)) {
-        boundarySeen_ = true;
-        trailingNeutral_ = 0;
-    } else if (isNeutral(kind) && (boundarySeen_ || stray_)) {
-        ++trailingNeutral_;
-    }
-}
-
-template <typename Values>
-HeaderValue* RecordReader::valueOf(Values& values, LineKind kind) {
+RecordReader::HeaderSlots* RecordReader::slotsOf(LineKind kind) {
     switch (kind) {
         case LineKind::Type:
-            return &values.type;
+            return &headers_.type;
         case LineKind::Class:
-            return &values.airspaceClass;
+            return &headers_.airspaceClass;
         case LineKind::Base:
-            return &values.base;
+            return &headers_.base;
         case LineKind::Tops:
-            return &values.tops;
+            return &headers_.tops;
         default:
             return nullptr;
     }
@@ -188,19 +210,9 @@ void RecordReader::take(HeaderValue& value, const Line& line, std::size_t number
         return;
     }
     if (!value.fault.empty()) value.fault.clear();
-    value.value.assign(line.value);
+    assignText(value.value, line.value);
     value.height = line.height;
     value.classLetter = line.classLetter;
-}
-
-// The strings are assigned, not swapped: each keeps its room for the next record.
-void RecordReader::carryOn(HeaderValue& carried, const HeaderValue& own) {
-    if (!own.set()) return;
-    carried.value.assign(own.value);
-    carried.fault.assign(own.fault);
-    carried.height = own.height;
-    carried.classLetter = own.classLetter;
-    carried.line = own.line;
 }
 
 // Judges the record, hands it on, and then the lines after its body that are not its own.
@@ -216,18 +228,10 @@ void RecordReader::close() {
     record.lines = std::span<const NumberedLine>(lines_.data(), bodyEnd);
     record.line = lines_.front().number;
     record.name = stray_ ? std::string_view() : lines_.front().line.value;
-
-    for (HeaderValue* value : {&own_.type, &own_.airspaceClass, &own_.base, &own_.tops})
-        value->line = 0;
-    for (std::size_t i = 0; i < bodyEnd; ++i) {
-        const NumberedLine& numbered = lines_[i];
-        if (HeaderValue* value = valueOf(own_, numbered.line.kind))
-            take(*value, numbered.line, numbered.number);
-    }
-    record.type = own_.type.set() ? &own_.type : &carried_.type;
-    record.airspaceClass = own_.airspaceClass.set() ? &own_.airspaceClass : &carried_.airspaceClass;
-    record.base = own_.base.set() ? &own_.base : &carried_.base;
-    record.tops = own_.tops.set() ? &own_.tops : &carried_.tops;
+    record.type = &headers_.type.inForce();
+    record.airspaceClass = &headers_.airspaceClass.inForce();
+    record.base = &headers_.base.inForce();
+    record.tops = &headers_.tops.inForce();
     judge(record, bodyEnd);
 
     sink_.record(record);
@@ -237,10 +241,9 @@ void RecordReader::close() {
             if (isNeutral(lines_[i].line.kind)) sink_.line(lines_[i]);
     } else {
         // What the record set is what the records after it carry on with.
-        carryOn(carried_.type, own_.type);
-        carryOn(carried_.airspaceClass, own_.airspaceClass);
-        carryOn(carried_.base, own_.base);
-        carryOn(carried_.tops, own_.tops);
+        for (HeaderSlots* slots :
+             {&headers_.type, &headers_.airspaceClass, &headers_.base, &headers_.tops})
+            slots->carryOwn();
     }
     for (std::size_t i = bodyEnd; i < used_; ++i) sink_.line(lines_[i]);
     used_ = 0;
@@ -259,11 +262,10 @@ void RecordReader::judge(Record& record, std::size_t bodyEnd) const {
     }
     // A value the record takes from before it, set by a line that could not be read; the
     // record's own lines are judged below, every one of them.
-    for (const HeaderValue* value : {record.type, record.airspaceClass, record.base, record.tops}) {
-        const bool carried = value == &carried_.type || value == &carried_.airspaceClass ||
-                             value == &carried_.base || value == &carried_.tops;
-        if (carried && !value->fault.empty())
-            fault(RecordFaultKind::UnreadableLine, value->line, value->fault);
+    for (const HeaderSlots* slots :
+         {&headers_.type, &headers_.airspaceClass, &headers_.base, &headers_.tops}) {
+        if (!slots->own().set() && !slots->carried().fault.empty())
+            fault(RecordFaultKind::UnreadableLine, slots->carried().line, slots->carried().fault);
     }
     std::size_t points = 0, curves = 0;
     bool circle = false, mixed = false, arcWithoutStart = false;

@@ -42,22 +42,54 @@ class RecordReader : public ReadLineSink, public TagListener {
     std::size_t leftOut() const { return leftOut_; }
 
   private:
-    struct Carried {
-        HeaderValue type, airspaceClass, base, tops;
+    // A TYPE, CLASS, BASE or TOPS value in two places: the one the records carry on with and
+    // the one the record being read sets itself. A record handed on with its own value makes
+    // that the carried one by changing places, so that no value is copied.
+    class HeaderSlots {
+      public:
+        HeaderValue& carried() { return slots_[carried_]; }
+        HeaderValue& own() { return slots_[1 - carried_]; }
+        const HeaderValue& carried() const { return slots_[carried_]; }
+        const HeaderValue& own() const { return slots_[1 - carried_]; }
+        const HeaderValue& inForce() const { return own().set() ? own() : carried(); }
+        void carryOwn() {
+            if (own().set()) carried_ = 1 - carried_;
+        }
+
+      private:
+        HeaderValue slots_[2];
+        int carried_ = 0;
+    };
+    struct Headers {
+        HeaderSlots type, airspaceClass, base, tops;
     };
     class Arena;
 
+    // Comments after a record's last boundary line are held with it, in case more of its
+    // boundary follows; past this many, the record is taken as ended, so that no file of
+    // comments is held.
+    static constexpr std::size_t kMostHeldComments = 4096;
+
     std::size_t lineNumber() const;
+    // Whether a line of this kind belongs to the open record. Inline: asked of every line.
+    bool staysInRecord(LineKind kind) const {
+        if (kind == LineKind::Title || kind == LineKind::Include || kind == LineKind::End)
+            return false;
+        // What follows a record's boundary lines, other than comments and more of its
+        // boundary, is no longer the record's.
+        if (boundarySeen_ || stray_)
+            return isBoundary(kind) || (isNeutral(kind) && trailingNeutral_ < kMostHeldComments);
+        return true;
+    }
+    void emitBetween(std::string_view text, LineKind kind);
     void outside(const Line& line, std::size_t number);
     void inside(std::string_view text, LineKind kind, std::size_t number);
     void open(std::string_view text, LineKind kind, std::size_t number, bool stray);
     void close();
     void judge(Record& record, std::size_t bodyEnd) const;
     static void take(HeaderValue& value, const Line& line, std::size_t number);
-    static void carryOn(HeaderValue& carried, const HeaderValue& own);
-    // The value of a record or of the carried ones that a header line sets.
-    template <typename Values>
-    static HeaderValue* valueOf(Values& values, LineKind kind);
+    // The slots a header line sets; null for any other line.
+    HeaderSlots* slotsOf(LineKind kind);
     void noteTag(Tag kind, std::string_view line);
 
     RecordSink& sink_;
@@ -67,11 +99,12 @@ class RecordReader : public ReadLineSink, public TagListener {
     bool switchedOff_ = false;
     GroupTracker groups_;
     std::string heading_;
-    std::string recordHeading_;  // the heading of the record being read
-    std::string limit_;
-    std::string recordLimit_;
-    Carried carried_;
-    Carried own_;  // the values the record being read sets itself
+    std::string recordHeading_;    // the heading of the record being read
+    bool headingChanged_ = false;  // since the last record was opened
+    std::string limit_;            // the last LIMIT line
+    std::string recordLimit_;      // the one of the record being read
+    bool limitChanged_ = false;
+    Headers headers_;
 
     // The record being read: its lines, kept until it is judged.
     bool open_ = false;

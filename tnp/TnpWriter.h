@@ -3,21 +3,30 @@
 #pragma once
 
 #include "base/LineSink.h"
+#include "base/TextFile.h"
 #include "tnp/Record.h"
 
 namespace kestrove::tnp {
 
 class TnpWriter : public RecordSink {
   public:
-    explicit TnpWriter(LineSink& output) : output_(output) {}
+    // An output file takes the lines straight, without a call for each: a TNP output is made
+    // of nearly every line of the master file.
+    explicit TnpWriter(LineSink& output)
+        : output_(output), file_(dynamic_cast<TextWriter*>(&output)) {}
     void line(const NumberedLine& line) override { output_.emit(line.line.text); }
     void record(const Record& record) override {
         if (record.leftOut()) return;
-        for (const NumberedLine& line : record.lines) output_.emit(line.line.text);
+        if (file_) {
+            for (const NumberedLine& line : record.lines) file_->writeLine(line.line.text);
+        } else {
+            for (const NumberedLine& line : record.lines) output_.emit(line.line.text);
+        }
     }
 
   private:
     LineSink& output_;
+    TextWriter* file_;
 };
 
 }  // namespace kestrove::tnp
