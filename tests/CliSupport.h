@@ -1,7 +1,9 @@
 // Runs kestrove-cli as a user would, from the shell, and collects what it said.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,16 @@
 #include "TestSupport.h"
 
 namespace kestrove::testing {
+
+// The program's exit status from what std::system returned: on Windows that is the status
+// itself, elsewhere a wait status.
+inline int exitStatus(int raw) {
+#ifdef _WIN32
+    return raw;
+#else
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+}
 
 struct CliResult {
     int status;
@@ -26,7 +38,7 @@ inline CliResult runCli(const std::string& arguments, const std::filesystem::pat
     const std::string command = prefix + " timeout 60 '" + cli.string() + "' " + arguments + " >'" +
                                 out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
-    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(out), readBytes(err)};
+    CliResult result{exitStatus(raw), readBytes(out), readBytes(err)};
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return result;

@@ -1,7 +1,6 @@
 #include "ui/AboutBox.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMessageBox>
 
 #include "model/SelectionModel.h"
@@ -22,8 +21,7 @@ QString aboutText(const std::string& caption, const std::filesystem::path& folde
                "<p>Makes a customised UK airspace file for glider pilots. The program and its "
                "output are provided free of charge with no warranties expressed or implied. "
                "Commercial use prohibited.</p>")
-        .arg(KESTROVE_VERSION, amendment.toHtmlEscaped(),
-             QDir::toNativeSeparators(pathToQString(folder)).toHtmlEscaped());
+        .arg(KESTROVE_VERSION, amendment.toHtmlEscaped(), shownPath(folder).toHtmlEscaped());
 }
 
 void addAboutBox(TKestroveTopForm& window, const std::filesystem::path& folder) {

@@ -1,5 +1,6 @@
 #include "ui/AnsiText.h"
 
+#include <QDir>
 #include <array>
 
 namespace kestrove {
@@ -41,6 +42,10 @@ QString pathToQString(const std::filesystem::path& path) {
 #else
     return QString::fromLocal8Bit(path.string());
 #endif
+}
+
+QString shownPath(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(pathToQString(path));
 }
 
 }  // namespace kestrove

@@ -84,8 +84,7 @@ std::optional<std::filesystem::path> chooseWorkingFolder(
             folder = chosen;
         } else {
             text = QStringLiteral("%1 holds no %2.\n\n")
-                       .arg(QDir::toNativeSeparators(pathToQString(*chosen)),
-                            fromAnsi(kMasterFileName)) +
+                       .arg(shownPath(*chosen), fromAnsi(kMasterFileName)) +
                    needText();
         }
     }
