@@ -1,18 +1,22 @@
-# The Windows installer, made by CPack with NSIS: the programs, the Qt libraries and plugins
-# that windeployqt puts beside kestrove.exe, a Start-menu entry and the icon. The recipe
-# (an MSVC build with Qt 6) is docs/windows.md.
+# The Windows installer and the portable zip, made by CPack (NSIS and ZIP): the programs, the
+# sample, the README and the licence, a Start-menu entry with the icon and an uninstaller. A
+# static Qt (the MinGW cross build, scripts/build-windows-qt) is inside kestrove.exe; a
+# shared one (the MSVC recipe, docs/windows.md) is deployed beside it by windeployqt.
 if(KESTROVE_BUILD_UI)
     find_package(Qt6 REQUIRED COMPONENTS Core)
-    find_program(WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
-    if(NOT WINDEPLOYQT)
-        message(FATAL_ERROR "windeployqt not found beside Qt ${Qt6_VERSION}; set WINDEPLOYQT")
+    get_target_property(qtKind Qt6::Core TYPE)
+    if(NOT qtKind STREQUAL "STATIC_LIBRARY")
+        find_program(WINDEPLOYQT windeployqt HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+        if(NOT WINDEPLOYQT)
+            message(FATAL_ERROR "windeployqt not found beside Qt ${Qt6_VERSION}; set WINDEPLOYQT")
+        endif()
+        # At install time, into the folder being installed (CPack's staging folder too).
+        install(CODE "
+            execute_process(
+                COMMAND \"${WINDEPLOYQT}\" --release --no-translations --no-system-d3d-compiler
+                        --no-opengl-sw \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kestrove.exe\"
+                COMMAND_ERROR_IS_FATAL ANY)")
     endif()
-    # At install time, into the folder being installed (CPack's staging folder too).
-    install(CODE "
-        execute_process(
-            COMMAND \"${WINDEPLOYQT}\" --release --no-translations --no-system-d3d-compiler
-                    --no-opengl-sw \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kestrove.exe\"
-            COMMAND_ERROR_IS_FATAL ANY)")
 endif()
 
 set(CPACK_PACKAGE_NAME Kestrove)
@@ -38,4 +42,15 @@ set(CPACK_NSIS_DISPLAY_NAME "Kestrove ${PROJECT_VERSION}")
 set(CPACK_NSIS_PACKAGE_NAME "Kestrove")
 set(CPACK_NSIS_URL_INFO_ABOUT "${KESTROVE_HOMEPAGE}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer for the 64-bit programs, into "Program Files" rather than its (x86) twin;
+# Debian's nsis has the stub for it, and a 64-bit Wine runs it.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# What the program keeps per user (the last folder, window places) goes with it; the pilot's
+# working folders and their files stay.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "DeleteRegKey HKCU \\\"Software\\\\Kestrove\\\"")
+# CPack's uninstaller removes the installer's key below the vendor's but leaves the vendor's
+# own key, empty; these commands run after that removal.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA
+    "DeleteRegKey /ifempty SHCTX \\\"Software\\\\${CPACK_PACKAGE_VENDOR}\\\"")
 include(CPack)

@@ -1,9 +1,11 @@
 // Runs kestrove-cli as a user would, from the shell, and collects what it said.
 #pragma once
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +14,21 @@
 
 #include "TestSupport.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace kestrove::testing {
+
+// The program's exit status from what std::system returned: on Windows that is the status
+// itself, elsewhere a wait status.
+inline int exitStatus(int raw) {
+#ifdef _WIN32
+    return raw;
+#else
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+}
 
 struct CliResult {
     int status;
@@ -31,12 +45,13 @@ inline CliResult runCli(const std::string& arguments, const std::filesystem::pat
     const std::string command = prefix + " timeout 60 '" + cli.string() + "' " + arguments + " >'" +
                                 out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
-    CliResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(out), readBytes(err)};
+    CliResult result{exitStatus(raw), readBytes(out), readBytes(err)};
     std::filesystem::remove(out);
     std::filesystem::remove(err);
     return result;
 }
 
+#ifndef _WIN32
 // Starts kestrove-cli with the arguments, without a shell and without waiting, its output
 // thrown away: for runs killed midway or run side by side.
 inline pid_t startCli(const std::vector<std::string>& arguments) {
@@ -60,5 +75,6 @@ inline int waitFor(pid_t child) {
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     return status;
 }
+#endif
 
 }  // namespace kestrove::testing

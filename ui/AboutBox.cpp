@@ -1,7 +1,6 @@
 #include "ui/AboutBox.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMessageBox>
 
 #include "base/FileNames.h"
@@ -27,8 +26,7 @@ QString aboutText(const std::string& caption, const std::filesystem::path& folde
                "beside it.</p>"
                "<p>The program and its output are provided free of charge with no warranties "
                "expressed or implied. Commercial use prohibited.</p>")
-        .arg(KESTROVE_VERSION, amendment.toHtmlEscaped(),
-             QDir::toNativeSeparators(pathToQString(folder)).toHtmlEscaped(),
+        .arg(KESTROVE_VERSION, amendment.toHtmlEscaped(), shownPath(folder).toHtmlEscaped(),
              fromAnsi(kMasterFileName), fromAnsi(kSettingsFileName));
 }
 

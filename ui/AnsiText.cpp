@@ -1,5 +1,6 @@
 #include "ui/AnsiText.h"
 
+#include <QDir>
 #include <string>
 
 #include "base/Windows1252.h"
@@ -25,6 +26,10 @@ QString pathToQString(const std::filesystem::path& path) {
 #else
     return QString::fromLocal8Bit(path.string());
 #endif
+}
+
+QString shownPath(const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(pathToQString(path));
 }
 
 }  // namespace kestrove

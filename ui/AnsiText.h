@@ -15,5 +15,8 @@ QString fromAnsi(std::string_view bytes);
 // elsewhere. The only place a chosen file name crosses from Qt into the core.
 std::filesystem::path pathFromQString(const QString& path);
 QString pathToQString(const std::filesystem::path& path);
+// A file name as the user reads it: in the platform's spelling with its own separators, so
+// that Windows shows C:\Flights\UK.air even for a name Qt handed over as C:/Flights/UK.air.
+QString shownPath(const std::filesystem::path& path);
 
 }  // namespace kestrove

@@ -93,12 +93,12 @@ QString messageText(const std::string& text) {
 }
 
 // The core composes its message from the file's name in the ANSI code page; the name is
-// shown the way the platform spells it, which differs from that only outside Windows.
+// shown as the user reads names on the platform, in its characters and with its separators.
 QString errorText(const KestroveError& error) {
     std::string what = error.what();
     std::string file = ansiName(error.file());
     if (file.empty() || !what.starts_with(file)) return messageText(what);
-    return pathToQString(error.file()) + messageText(what.substr(file.size()));
+    return shownPath(error.file()) + messageText(what.substr(file.size()));
 }
 
 void QtDialogs::showMessage(const std::string& text) {
@@ -154,7 +154,10 @@ std::optional<SaveChoice> QtDialogs::chooseSaveFileOf(const std::string& propose
     const QString chosen = dialog.selectedFiles().constFirst();
     QSettings().setValue(kOutputFolderKey, QFileInfo(chosen).absolutePath());
     const qsizetype type = types.indexOf(dialog.selectedNameFilter());
-    return SaveChoice{pathFromQString(chosen), type > 0 ? &others[type - 1] : nullptr};
+    // Qt names files with forward slashes on every platform; the core names the output in
+    // its messages as it got it.
+    return SaveChoice{pathFromQString(QDir::toNativeSeparators(chosen)),
+                      type > 0 ? &others[type - 1] : nullptr};
 }
 
 void QtDialogs::showError(const KestroveError& error) {

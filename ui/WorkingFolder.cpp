@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* kLastFolderKey = "workingFolder";
 
-QString shown(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(pathToQString(path));
-}
-
 QString masterName() {
     return fromAnsi(kMasterFileName);
 }
@@ -61,9 +57,9 @@ QString lastFolderTrouble(const std::optional<std::filesystem::path>& last) {
     std::error_code error;
     if (!std::filesystem::is_directory(*last, error))
         return QStringLiteral("The folder used last time, %1, is no longer there.\n\n")
-            .arg(shown(*last));
+            .arg(shownPath(*last));
     return QStringLiteral("The folder used last time, %1, no longer holds %2.\n\n")
-        .arg(shown(*last), masterName());
+        .arg(shownPath(*last), masterName());
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -94,11 +90,11 @@ std::optional<std::filesystem::path> takeMasterFile(const std::filesystem::path&
         holdsMasterFile(folder) ? QStringLiteral(
                                       "Kestrove reads its master file only as %1, and %2 holds one "
                                       "already.\n\nReplace that %1 with a copy of %3?")
-                                      .arg(masterName(), shown(folder), shown(chosen))
+                                      .arg(masterName(), shownPath(folder), shownPath(chosen))
                                 : QStringLiteral(
                                       "Kestrove reads its master file only as %1.\n\nCopy %2 as %1 "
                                       "into the same folder and work there?")
-                                      .arg(masterName(), shown(chosen));
+                                      .arg(masterName(), shownPath(chosen));
     if (!questions.confirm(question)) return std::nullopt;
     copyWhole(chosen, master);
     return folder;

@@ -6,6 +6,7 @@
 #include "ModalSupport.h"
 #include "WindowTestSupport.h"
 #include "ui/AboutBox.h"
+#include "ui/AnsiText.h"
 #include "ui/CommandLine.h"
 #include "ui/ProgramIdentity.h"
 
@@ -31,7 +32,7 @@ TEST(AboutBox, ShowsTheVersionWithTheAmendmentLoaded) {
     QString loaded = aboutText("UK Kestrove 1226", folder);
     EXPECT_TRUE(loaded.contains("<b>Kestrove " KESTROVE_VERSION "</b>")) << loaded.toStdString();
     EXPECT_TRUE(loaded.contains("Master file amendment: 1226<br>")) << loaded.toStdString();
-    EXPECT_TRUE(loaded.contains("Working folder: /home/pilot/airspace")) << loaded.toStdString();
+    EXPECT_TRUE(loaded.contains("Working folder: " + shownPath(folder))) << loaded.toStdString();
     // What the program does, not what the welcome dialog's words of old say.
     EXPECT_TRUE(
         loaded.contains("reads the master airspace file KestroveDataSource.sua in the "

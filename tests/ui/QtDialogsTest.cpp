@@ -152,12 +152,14 @@ TEST(QtDialogs, ErrorNamesTheFile) {
         },
         [&](QWidget& d) { answer(d, QMessageBox::Ok, seen); }, acted);
     ASSERT_TRUE(acted);
-    EXPECT_EQ(seen.text, "/work/Kestrove.ini, line 3: not a number");
+    EXPECT_EQ(seen.text, shownPath("/work/Kestrove.ini") + ", line 3: not a number");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
 }
 
+// What the user reads in the save dialog: the folder it shows and the name in the name box.
 struct SaveDialogSeen {
-    QStringList proposed;
+    QString folder;
+    QString name;
     QSize size;
     bool asks = false;
     bool filtered = true;
@@ -172,15 +174,15 @@ std::optional<std::filesystem::path> answerSave(QtDialogs& dialogs, SaveDialogSe
         [&](QWidget& d) {
             auto* dialog = qobject_cast<QFileDialog*>(&d);
             ASSERT_NE(dialog, nullptr);
-            seen = {dialog->selectedFiles(), dialog->size(),
+            auto* folder = dialog->findChild<QComboBox*>("lookInCombo");
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(folder, nullptr);
+            ASSERT_NE(name, nullptr);
+            seen = {folder->currentText(), name->text(), dialog->size(),
                     !dialog->testOption(QFileDialog::DontConfirmOverwrite),
                     dialog->nameFilters().size() > 1 || !dialog->defaultSuffix().isEmpty()};
             // As the user types a path into the name box.
-            if (choice && !choice->isEmpty()) {
-                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-                ASSERT_NE(name, nullptr);
-                name->setText(*choice);
-            }
+            if (choice && !choice->isEmpty()) name->setText(*choice);
             QDialog* asDialog = dialog;  // accept() is public only there
             choice ? asDialog->accept() : asDialog->reject();
         },
@@ -190,8 +192,8 @@ std::optional<std::filesystem::path> answerSave(QtDialogs& dialogs, SaveDialogSe
 }
 
 // The proposed name stands in the working folder the first time; what the user confirms
-// comes back as a path, and cancelling gives nothing. The dialog is wide enough for its
-// columns, filters nothing and asks before overwriting.
+// comes back as a path in the platform's spelling, and cancelling gives nothing. The dialog
+// is wide enough for its columns, filters nothing and asks before overwriting.
 TEST(QtDialogs, SaveDialogProposesTheNameInTheWorkingFolder) {
     QSettings().clear();
     ScratchFolder folder;
@@ -200,14 +202,16 @@ TEST(QtDialogs, SaveDialogProposesTheNameInTheWorkingFolder) {
         SaveDialogSeen seen;
         auto chosen =
             answerSave(dialogs, seen, confirm ? std::optional<QString>("") : std::nullopt);
-        EXPECT_EQ(seen.proposed, QStringList{pathToQString(folder / "UK_1226.air")});
+        EXPECT_EQ(seen.folder, shownPath(folder.path()));
+        EXPECT_EQ(seen.name, "UK_1226.air");
         EXPECT_TRUE(seen.asks);
         EXPECT_FALSE(seen.filtered);
         EXPECT_GE(seen.size.width(), 720);
         EXPECT_GE(seen.size.height(), 440);
         if (confirm) {
             ASSERT_TRUE(chosen.has_value());
-            EXPECT_EQ(*chosen, folder / "UK_1226.air");
+            // Compared as spelt: Windows paths compare equal whichever separators they use.
+            EXPECT_EQ(chosen->native(), (folder / "UK_1226.air").native());
         } else {
             EXPECT_FALSE(chosen.has_value());
         }
@@ -230,12 +234,14 @@ TEST(QtDialogs, SaveDialogOpensInTheFolderOfTheLastOutput) {
     QtDialogs next(nullptr, working.path());
     SaveDialogSeen seen;
     answerSave(next, seen, std::nullopt);
-    EXPECT_EQ(seen.proposed, QStringList{pathToQString(chosenFolder / "UK_1226.air")});
+    EXPECT_EQ(seen.folder, shownPath(chosenFolder));
+    EXPECT_EQ(seen.name, "UK_1226.air");
     answerSave(next, seen, std::nullopt);
-    EXPECT_EQ(seen.proposed, QStringList{pathToQString(chosenFolder / "UK_1226.air")});
+    EXPECT_EQ(seen.folder, shownPath(chosenFolder));
     std::filesystem::remove_all(chosenFolder);
     answerSave(next, seen, std::nullopt);
-    EXPECT_EQ(seen.proposed, QStringList{pathToQString(working / "UK_1226.air")});
+    EXPECT_EQ(seen.folder, shownPath(working.path()));
+    EXPECT_EQ(seen.name, "UK_1226.air");
 }
 
 // Offered a second type of file, the dialog lists the output first and the other after it;

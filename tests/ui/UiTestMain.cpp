@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
     chooseScreen(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kestrove");
-    // What the program keeps per user goes to a folder of this run, not the user's own.
+    QApplication::setOrganizationName("Kestrove");
+    // What the program keeps per user goes to a folder of this run, not the user's own: on
+    // Windows too, where it would go to the registry.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     QTemporaryDir userSettings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings.path());
