@@ -75,6 +75,9 @@ TextReader::TextReader(std::filesystem::path path) : LineSource(std::move(path))
         throw KestroveError(path_, "not a regular file");
     file_ = openForReading(path_);
     if (file_ == nullptr) throw KestroveError(path_, platformMessage(errno));
+    // The reader has a buffer of its own: without one of the stream's as well, each refill is
+    // one read of the file straight into it, not two through a copy.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     capacity_ = kReadSize;
     // Left unfilled: every byte is read in before it is looked at, and zeros would cost each
     // file opened, however short, a pass over the whole buffer.
