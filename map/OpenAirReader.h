@@ -23,6 +23,9 @@ class OpenAirReader : public LineSink {
     explicit OpenAirReader(std::function<std::size_t()> lineNumber = {})
         : lineNumber_(std::move(lineNumber)) {}
 
+    // Given, each airspace read goes to it, and not into the result.
+    void handOn(std::function<void(Airspace)> airspace) { handOn_ = std::move(airspace); }
+
     using LineSink::emit;
     void emit(std::string_view line) override;
     void finish();
@@ -42,6 +45,7 @@ class OpenAirReader : public LineSink {
     void readCircle(std::string_view text);
 
     std::function<std::size_t()> lineNumber_;
+    std::function<void(Airspace)> handOn_;
     std::size_t linesGiven_ = 0;
     RecordBuilder record_;
     bool named_ = false;

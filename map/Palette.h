@@ -51,6 +51,8 @@ inline constexpr std::array<ClassStyle, 14> kClassStyles{{
 // A code the table lacks, and the home club's site and mark.
 inline constexpr Colour kUnknownClassColour{111, 141, 142};
 inline constexpr Colour kHomeClubColour{25, 89, 112};
+// The mark of a record left out as unreadable: black with a white rim, on any colour.
+inline constexpr Colour kLeftOutColour{0, 0, 0};
 
 // The colours of the file's own colour block, by class code, over the fixed palette.
 using ColourOverrides = std::map<std::string, Colour>;

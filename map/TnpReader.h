@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "map/Airspace.h"
 #include "map/RecordBuilder.h"
+#include "map/Scene.h"
 #include "tnp/Record.h"
 
 namespace kestrove {
@@ -22,8 +24,11 @@ class TnpReader : public tnp::RecordSink {
         // Gives each airspace its code from its type and class letter; the class letter when
         // none is given.
         std::function<std::string(const Airspace&)> classify = {};
-        // Told of each record drawn, with its airspace: the run notes its group.
-        std::function<void(const tnp::Record&, const Airspace&)> drawn = {};
+        // Given, each airspace drawn goes to it with its record, and not into the result: the
+        // run gives it its group's style and draws it at once.
+        std::function<void(const tnp::Record&, Airspace)> drawn = {};
+        // Given, each record left out goes to it, and not into the result's faults and count.
+        std::function<void(const tnp::Record&)> leftOut = {};
     };
 
     TnpReader() : TnpReader(Options{}) {}
@@ -43,5 +48,9 @@ class TnpReader : public tnp::RecordSink {
 
 // The TNP fault as the map and its count line keep it.
 RecordFault mapFault(const tnp::RecordFault& fault, const tnp::Record& record);
+
+// The mark of a record left out, where its first position lies; none when no position of it
+// reads.
+std::optional<LeftOutMark> leftOutMark(const tnp::Record& record);
 
 }  // namespace kestrove
