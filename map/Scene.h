@@ -1,6 +1,6 @@
 // The picture of what the output holds, worked out once per change of the choices and drawn
 // by either painter: outlines on the projection with their style, the coast, the latitude
-// band, the home club's mark, the legend and the count line.
+// band, the home club's mark, the marks of the records left out, the legend and the count line.
 #pragma once
 
 #include <cstddef>
@@ -55,7 +55,7 @@ struct LegendEntry {
     std::string label;
     Colour colour;
     AirspaceStyle style = AirspaceStyle::Plain;
-    std::size_t count = 0;  // airspaces of this class; 0 for a style's entry
+    std::size_t count = 0;  // airspaces of this class, or marks; 0 for a style's entry
     std::string note;       // said under the label, when anything
 };
 

@@ -63,6 +63,7 @@ void MapView::setScene(std::shared_ptr<const Scene> scene,
     if (!paths && scene_) paths = std::make_shared<const ScenePaths>(pathsOf(*scene_));
     paths_ = std::move(paths);
     highlighted_ = -1;
+    hoveredMark_ = -1;
     vertices_ = 0;
     if (scene_) {
         for (std::size_t i : scene_->distinct) vertices_ += scene_->airspaces[i].outline.size();
@@ -200,6 +201,7 @@ void MapView::startDrawing() {
         return;
     }
     drawingLook_ = wanted;
+    drawingAway_ = true;
     drawing_.setFuture(QtConcurrent::run(job, stopDrawing_.get_token()));
 }
 
@@ -208,6 +210,7 @@ void MapView::stopDrawing() {
 }
 
 void MapView::drawingDone() {
+    drawingAway_ = false;
     Drawn drawn = drawing_.result();
     if (drawn.stopped) {
         ++drawingsStopped_;
@@ -221,7 +224,7 @@ void MapView::drawingDone() {
 
 void MapView::paintEvent(QPaintEvent*) {
     if (drawn_.look != look()) {
-        if (!drawing_.isRunning()) {
+        if (!drawingAway_) {
             startDrawing();
         } else if (drawingLook_ != look()) {
             stopDrawing();

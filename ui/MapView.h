@@ -43,8 +43,9 @@ class MapView : public QWidget {
     // How long the last full draw of the map took, in milliseconds, and what it drew.
     double lastDrawMilliseconds() const { return lastDraw_; }
     const DrawnCounts& lastDrawCounts() const { return drawn_.counts; }
-    // True while a picture is being drawn away from the window's thread.
-    bool drawing() const { return drawing_.isRunning(); }
+    // True while a picture is being drawn away from the window's thread, until the view has
+    // taken it.
+    bool drawing() const { return drawingAway_; }
     // Drawings given up because the look or the picture moved on before they were done.
     std::size_t drawingsStopped() const { return drawingsStopped_; }
 
@@ -109,6 +110,8 @@ class MapView : public QWidget {
     // is drawn.
     Drawn drawn_;
     QFutureWatcher<Drawn> drawing_;
+    // Until the view has taken a drawing, no other is started: each one is seen to its end.
+    bool drawingAway_ = false;
     Look drawingLook_;
     std::stop_source stopDrawing_;
     double lastDraw_ = 0;

@@ -114,7 +114,12 @@ std::size_t verticesOf(const Scene& scene, const std::vector<std::size_t>& which
 // Each of these took 3 to more than 20 seconds a drawing; the window's own bound is a second,
 // and a busy machine of two cores may take three times as long as a quiet one.
 TEST(MapDrawing, EveryHardCaseDrawsInTimeAtEveryZoom) {
+#ifdef KESTROVE_ASAN
+    // AddressSanitizer slows the project's code several times over, though not Qt's.
+    constexpr double kGenerousMilliseconds = 12000;
+#else
     constexpr double kGenerousMilliseconds = 3000;
+#endif
     const struct {
         const char* what;
         std::shared_ptr<const Scene> scene;
@@ -135,9 +140,7 @@ TEST(MapDrawing, EveryHardCaseDrawsInTimeAtEveryZoom) {
             // Cut to the view, an outline gains a vertex where it leaves the view and one
             // where it comes back.
             EXPECT_LE(drawing.counts.vertices, 2 * distinctVertices + 8 * scene.distinct.size());
-#ifndef KESTROVE_ASAN
             EXPECT_LT(drawing.milliseconds, kGenerousMilliseconds);
-#endif
         }
     }
     EXPECT_LT(cases[3].scene->distinct.size() * 100, cases[3].scene->airspaces.size());
