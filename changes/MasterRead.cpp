@@ -182,10 +182,10 @@ MasterRead readMaster(const std::filesystem::path& file, Dialogs& dialogs) {
     LimitsByLine limits;
     HeadingsByLine headingLines;
     Collector collector(master, headings, limits);
-    TnpReader outlines({.obeyIncludeLines = false,
-                        .drawn = [&collector](const tnp::Record& record,
-                                              const Airspace&) { collector.drawn(record); },
-                        .chordErrorMetres = kChordErrorMetres});
+    TnpReader outlines(
+        {.obeyIncludeLines = false,
+         .drawn = [&collector](const tnp::Record& record, Airspace) { collector.drawn(record); },
+         .chordErrorMetres = kChordErrorMetres});
     collector.drawnBy(outlines);
     tnp::RecordTee tee(outlines, collector);
 

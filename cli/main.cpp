@@ -17,7 +17,6 @@
 #include "cli/CheckReport.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/Listing.h"
-#include "map/SvgPainter.h"
 #include "model/OutputFormats.h"
 #include "run/MapRun.h"
 #include "run/OwnFiles.h"
@@ -82,14 +81,14 @@ struct Arguments {
 
 // The picture of what the run would write, through the safe writer; the count line on
 // standard output and nothing else written.
-int writeMap(const kestrove::SelectionModel& model, const std::filesystem::path& folder,
+int writeMap(kestrove::SelectionModel model, const std::filesystem::path& folder,
              const std::filesystem::path& target, kestrove::Dialogs& dialogs) {
     try {
-        kestrove::Scene scene = kestrove::BuildMapScene(model, folder);
+        const kestrove::SvgMap map(std::move(model), folder);
         kestrove::TextWriter svg(target);
-        kestrove::paintSvg(scene, svg);
+        map.paint(svg);
         svg.commit();
-        std::cout << scene.countLine << '\n';
+        std::cout << map.scene().countLine << '\n';
         return kSuccess;
     } catch (const kestrove::KestroveError& error) {
         dialogs.showError(error);
@@ -150,7 +149,10 @@ int run(const Arguments& arguments, int format) {
     }
     if (format >= 0) model.options.OutputFormat = format;
     // A master file cut short is no picture of what a run would write: a run writes nothing.
-    if (map) return model.masterScan->noEndLine ? kFailure : writeMap(model, folder, *map, dialogs);
+    if (map) {
+        return model.masterScan->noEndLine ? kFailure
+                                           : writeMap(std::move(model), folder, *map, dialogs);
+    }
     kestrove::RunReport report;
     if (mapFile) {
         kestrove::RunResult result = kestrove::WriteMapFile(model, folder, *mapFile, mapFileKind,

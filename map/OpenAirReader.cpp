@@ -122,6 +122,7 @@ void OpenAirReader::endRecord() {
         return;
     }
     if (std::optional<Airspace> airspace = record_.finish(result_.faults)) {
+        if (handOn_) return handOn_(std::move(*airspace));
         result_.airspaces.push_back(std::move(*airspace));
     } else {
         ++result_.leftOut;

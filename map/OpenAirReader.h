@@ -32,6 +32,9 @@ class OpenAirReader : public LineSink {
                            OpenAirText text = OpenAirText::Ansi)
         : lineNumber_(std::move(lineNumber)), text_(text) {}
 
+    // Given, each airspace read goes to it, and not into the result.
+    void handOn(std::function<void(Airspace)> airspace) { handOn_ = std::move(airspace); }
+
     using LineSink::emit;
     void emit(std::string_view line) override;
     void finish();
@@ -52,6 +55,7 @@ class OpenAirReader : public LineSink {
 
     std::function<std::size_t()> lineNumber_;
     OpenAirText text_;
+    std::function<void(Airspace)> handOn_;
     std::size_t linesGiven_ = 0;
     RecordBuilder record_;
     bool named_ = false;

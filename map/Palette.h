@@ -60,6 +60,8 @@ inline constexpr Colour kRemovedColour{213, 94, 0};
 inline constexpr Colour kAfterChangeColour{204, 121, 167};
 inline constexpr Colour kBeforeChangeColour{70, 70, 70};
 inline constexpr Colour kUnchangedColour{175, 175, 175};
+// The mark of a record left out as unreadable: black with a white rim, on any colour.
+inline constexpr Colour kLeftOutColour{0, 0, 0};
 
 // The colours of the file's own colour block, by class code, over the fixed palette.
 using ColourOverrides = std::map<std::string, Colour>;

@@ -65,12 +65,6 @@ CoastShape coastShape(const std::vector<LatLon>& ring) {
     return shape;
 }
 
-MapBox boundsOf(const std::vector<MapPoint>& points) {
-    MapBox box;
-    for (MapPoint point : points) box.add(point);
-    return box;
-}
-
 Colour colourFor(const Airspace& airspace, AirspaceStyle style, const ColourOverrides& colours) {
     switch (style) {
         case AirspaceStyle::WaveBox:
@@ -110,7 +104,8 @@ std::string countLine(const std::map<std::string, std::size_t>& counts, std::siz
 }
 
 std::vector<LegendEntry> legend(const std::map<std::string, std::size_t>& counts,
-                                const ColourOverrides& colours, const std::vector<bool>& styled) {
+                                const ColourOverrides& colours, const std::vector<bool>& styled,
+                                std::size_t marks) {
     std::vector<std::pair<std::string, std::size_t>> codes(counts.begin(), counts.end());
     std::stable_sort(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
         return classOrder(a.first) < classOrder(b.first);
@@ -129,38 +124,63 @@ std::vector<LegendEntry> legend(const std::map<std::string, std::size_t>& counts
         entries.push_back({"LoA sector", kUnknownClassColour, AirspaceStyle::LoASector, 0, {}});
     if (styled[static_cast<std::size_t>(AirspaceStyle::HomeClub)])
         entries.push_back({"Home club", kHomeClubColour, AirspaceStyle::HomeClub, 0, {}});
+    if (marks > 0)
+        entries.push_back(
+            {"Left out as unreadable", kLeftOutColour, AirspaceStyle::LeftOut, marks, {}});
     return entries;
 }
 
-}  // namespace
-
-void MapBox::add(MapPoint point) {
-    if (empty) {
-        left = right = point.x;
-        bottom = top = point.y;
-        empty = false;
-        return;
+// Two airspaces draw the same when their outlines, colours and styles are the same.
+std::size_t drawingHash(const MapAirspace& shape) {
+    std::size_t hash = std::hash<int>()(static_cast<int>(shape.style));
+    const auto mix = [&hash](std::size_t value) {
+        hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    };
+    mix(std::size_t{shape.colour.red} << 16 | std::size_t{shape.colour.green} << 8 |
+        shape.colour.blue);
+    for (MapPoint p : shape.outline) {
+        mix(std::hash<double>()(p.x));
+        mix(std::hash<double>()(p.y));
     }
-    left = std::min(left, point.x);
-    right = std::max(right, point.x);
-    bottom = std::min(bottom, point.y);
-    top = std::max(top, point.y);
+    return hash;
 }
 
-void MapBox::add(const MapBox& box) {
-    if (box.empty) return;
-    add(MapPoint{box.left, box.bottom});
-    add(MapPoint{box.right, box.top});
+bool drawsTheSame(const MapAirspace& a, const MapAirspace& b) {
+    return a.style == b.style && a.colour == b.colour && a.outline.size() == b.outline.size() &&
+           std::equal(a.outline.begin(), a.outline.end(), b.outline.begin(),
+                      [](MapPoint p, MapPoint q) { return p.x == q.x && p.y == q.y; });
 }
 
-bool MapBox::intersects(const MapBox& other) const {
-    return !empty && !other.empty && left <= other.right && other.left <= right &&
-           bottom <= other.top && other.bottom <= top;
+// The airspaces in their order, less those drawn exactly as one before them: a master file
+// that repeats itself draws as fast as one copy.
+std::vector<std::size_t> distinctDrawings(const std::vector<MapAirspace>& airspaces) {
+    std::vector<std::pair<std::size_t, std::size_t>> byHash;
+    byHash.reserve(airspaces.size());
+    for (std::size_t i = 0; i < airspaces.size(); ++i)
+        byHash.emplace_back(drawingHash(airspaces[i]), i);
+    std::sort(byHash.begin(), byHash.end());
+    std::vector<bool> repeated(airspaces.size(), false);
+    for (std::size_t start = 0; start < byHash.size();) {
+        std::size_t end = start + 1;
+        while (end < byHash.size() && byHash[end].first == byHash[start].first) ++end;
+        for (std::size_t i = start + 1; i < end; ++i) {
+            for (std::size_t k = start; k < i; ++k) {
+                if (!repeated[byHash[k].second] &&
+                    drawsTheSame(airspaces[byHash[i].second], airspaces[byHash[k].second])) {
+                    repeated[byHash[i].second] = true;
+                    break;
+                }
+            }
+        }
+        start = end;
+    }
+    std::vector<std::size_t> distinct;
+    for (std::size_t i = 0; i < airspaces.size(); ++i)
+        if (!repeated[i]) distinct.push_back(i);
+    return distinct;
 }
 
-bool MapBox::contains(MapPoint point) const {
-    return !empty && point.x >= left && point.x <= right && point.y >= bottom && point.y <= top;
-}
+}  // namespace
 
 std::optional<MapPoint> limitLabelPlace(const LatitudeLimit& limit, LabelSide side,
                                         const MapBox& seen, double width, double height) {
@@ -183,31 +203,59 @@ const std::vector<CoastShape>& projectedCoast() {
     return shapes;
 }
 
-Scene buildScene(SceneInput input) {
-    Scene scene;
-    scene.coast = &projectedCoast();
-    scene.leftOut = input.read.leftOut;
-    std::map<std::string, std::size_t> counts;
-    std::vector<bool> styled(kAirspaceStyles, false);
-    scene.airspaces.reserve(input.read.airspaces.size());
-    for (std::size_t i = 0; i < input.read.airspaces.size(); ++i) {
-        MapAirspace shape;
-        shape.airspace = std::move(input.read.airspaces[i]);
-        shape.style = i < input.styles.size() ? input.styles[i] : AirspaceStyle::Plain;
-        shape.colour = colourFor(shape.airspace, shape.style, input.colours);
-        shape.outline.reserve(shape.airspace.outline.size());
-        for (LatLon point : shape.airspace.outline) shape.outline.push_back(project(point));
-        shape.bounds = boundsOf(shape.outline);
-        scene.extent.add(shape.bounds);
-        ++counts[shape.airspace.code];
-        styled[static_cast<std::size_t>(shape.style)] = true;
-        if (shape.style == AirspaceStyle::HomeClub && !scene.home) {
-            scene.home = HomeMark{{(shape.bounds.left + shape.bounds.right) / 2,
-                                   (shape.bounds.bottom + shape.bounds.top) / 2},
-                                  shape.airspace.name};
-        }
-        scene.airspaces.push_back(std::move(shape));
+std::string leftOutText(const LeftOutMark& mark) {
+    const std::string what = "left out as unreadable, line " + std::to_string(mark.line) + ": ";
+    if (mark.name.empty()) return "Lines " + what + mark.fault;
+    return mark.name + ": " + what + mark.fault;
+}
+
+MapAirspace mapAirspace(Airspace airspace, AirspaceStyle style, const ColourOverrides& colours) {
+    MapAirspace shape;
+    shape.style = style;
+    shape.colour = colourFor(airspace, style, colours);
+    shape.outline.reserve(airspace.outline.size());
+    for (LatLon point : airspace.outline) shape.outline.push_back(project(point));
+    airspace.outline = {};
+    shape.airspace = std::move(airspace);
+    shape.bounds = boundsOf(shape.outline);
+    return shape;
+}
+
+SceneBuilder::SceneBuilder(SceneOptions options)
+    : options_(options), styled_(kAirspaceStyles, false) {}
+
+void SceneBuilder::add(Airspace airspace, AirspaceStyle style) {
+    add(mapAirspace(std::move(airspace), style, {}));
+}
+
+void SceneBuilder::add(MapAirspace shape) {
+    scene_.extent.add(shape.bounds);
+    ++counts_[shape.airspace.code];
+    ++scene_.airspaceCount;
+    styled_[static_cast<std::size_t>(shape.style)] = true;
+    if (shape.style == AirspaceStyle::HomeClub && !scene_.home) {
+        scene_.home = HomeMark{{(shape.bounds.left + shape.bounds.right) / 2,
+                                (shape.bounds.bottom + shape.bounds.top) / 2},
+                               shape.airspace.name};
     }
+    if (options_.keepAirspaces) scene_.airspaces.push_back(std::move(shape));
+}
+
+void SceneBuilder::leftOut(std::optional<LeftOutMark> mark) {
+    ++scene_.leftOut;
+    if (!mark) return;
+    ++scene_.markCount;
+    scene_.extent.add(mark->position);
+    if (options_.keepAirspaces) scene_.marks.push_back(std::move(*mark));
+}
+
+Scene SceneBuilder::finish(const ColourOverrides& colours) {
+    Scene scene = std::move(scene_);
+    scene_ = Scene{};
+    scene.coast = &projectedCoast();
+    for (MapAirspace& shape : scene.airspaces)
+        shape.colour = colourFor(shape.airspace, shape.style, colours);
+    scene.distinct = distinctDrawings(scene.airspaces);
     if (scene.extent.empty) {
         scene.extent.add(project(kUkSouthWest));
         scene.extent.add(project(kUkNorthEast));
@@ -221,13 +269,23 @@ Scene buildScene(SceneInput input) {
     scene.extent.bottom -= marginY;
     scene.extent.top += marginY;
 
-    scene.band.north = limit(input.northLimit);
-    scene.band.south = limit(input.southLimit);
-    scene.band.northShade = shade(input.northLimit, kShadeNorth);
-    scene.band.southShade = shade(input.southLimit, kShadeSouth);
-    scene.legend = legend(counts, input.colours, styled);
-    scene.countLine = countLine(counts, scene.airspaces.size(), scene.leftOut);
+    scene.band.north = limit(options_.northLimit);
+    scene.band.south = limit(options_.southLimit);
+    scene.band.northShade = shade(options_.northLimit, kShadeNorth);
+    scene.band.southShade = shade(options_.southLimit, kShadeSouth);
+    scene.legend = legend(counts_, colours, styled_, scene.markCount);
+    scene.countLine = countLine(counts_, scene.airspaceCount, scene.leftOut);
     return scene;
+}
+
+Scene buildScene(SceneInput input) {
+    SceneBuilder builder({.northLimit = input.northLimit, .southLimit = input.southLimit});
+    for (std::size_t i = 0; i < input.read.airspaces.size(); ++i)
+        builder.add(mapAirspace(std::move(input.read.airspaces[i]),
+                                i < input.styles.size() ? input.styles[i] : AirspaceStyle::Plain,
+                                input.colours));
+    for (std::size_t i = 0; i < input.read.leftOut; ++i) builder.leftOut();
+    return builder.finish(input.colours);
 }
 
 }  // namespace kestrove

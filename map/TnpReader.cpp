@@ -31,8 +31,16 @@ RecordFault mapFault(const tnp::RecordFault& fault, const tnp::Record& record) {
     return {kindOf(fault.kind), fault.line, fault.text, std::string(record.name)};
 }
 
+std::optional<LeftOutMark> leftOutMark(const tnp::Record& record) {
+    const tnp::Position* first = record.firstPosition();
+    if (!first) return std::nullopt;
+    const tnp::RecordFault& fault = record.faults.front();
+    return LeftOutMark{project(latLon(*first)), std::string(record.name), fault.text, fault.line};
+}
+
 void TnpReader::record(const tnp::Record& record) {
     if (record.leftOut()) {
+        if (options_.leftOut) return options_.leftOut(record);
         for (const tnp::RecordFault& fault : record.faults)
             result_.faults.push_back(mapFault(fault, record));
         ++result_.leftOut;
@@ -75,8 +83,11 @@ void TnpReader::record(const tnp::Record& record) {
         ++result_.leftOut;
         return;
     }
-    if (options_.drawn) options_.drawn(record, *drawn);
-    if (options_.keep) result_.airspaces.push_back(std::move(*drawn));
+    if (options_.drawn) {
+        if (!options_.keep) return options_.drawn(record, std::move(*drawn));
+        options_.drawn(record, *drawn);
+    }
+    result_.airspaces.push_back(std::move(*drawn));
 }
 
 }  // namespace kestrove

@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "map/Airspace.h"
 #include "map/RecordBuilder.h"
+#include "map/Scene.h"
 #include "tnp/Record.h"
 
 namespace kestrove {
@@ -22,10 +24,13 @@ class TnpReader : public tnp::RecordSink {
         // Gives each airspace its code from its type and class letter; the class letter when
         // none is given.
         std::function<std::string(const Airspace&)> classify = {};
-        // Told of each record drawn, with its airspace: the run notes its group.
-        std::function<void(const tnp::Record&, const Airspace&)> drawn = {};
-        // Off, the airspaces are only told to drawn and not kept: for a writer that streams.
+        // Told of each record drawn, with its airspace: the run notes its group, a writer
+        // that streams takes the airspace.
+        std::function<void(const tnp::Record&, Airspace)> drawn = {};
+        // Off, the airspaces go to drawn alone and not into the result.
         bool keep = true;
+        // Given, each record left out goes to it, and not into the result's faults and count.
+        std::function<void(const tnp::Record&)> leftOut = {};
         // How far a chord of a curve may stray from it: finer for a comparison of outlines.
         double chordErrorMetres = kLargestChordErrorMetres;
     };
@@ -48,5 +53,9 @@ class TnpReader : public tnp::RecordSink {
 
 // The TNP fault as the map and its count line keep it.
 RecordFault mapFault(const tnp::RecordFault& fault, const tnp::Record& record);
+
+// The mark of a record left out, where its first position lies; none when no position of it
+// reads.
+std::optional<LeftOutMark> leftOutMark(const tnp::Record& record);
 
 }  // namespace kestrove

@@ -58,11 +58,10 @@ PassEnd writeMapFile(const SelectionModel& chosen, LineSource& master, LineSink&
     SelectionModel model = chosen;
     model.options.OutputFormat = kOpenAirClassAndTypeFormat.Id;
     std::unique_ptr<MapFileWriter> writer = makeWriter(kind, output, model);
-    TnpReader drawn(
-        {.obeyIncludeLines = false,
-         .drawn = [&writer](const tnp::Record& record,
-                            const Airspace& airspace) { add(*writer, record, airspace); },
-         .keep = false});
+    TnpReader drawn({.obeyIncludeLines = false,
+                     .drawn = [&writer](const tnp::Record& record,
+                                        Airspace airspace) { add(*writer, record, airspace); },
+                     .keep = false});
     tnp::RecordTee watchers(drawn, leftOut);
     NullLineSink ignored;
     SilentDialogs silent;

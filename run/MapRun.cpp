@@ -1,6 +1,10 @@
 #include "run/MapRun.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -10,6 +14,7 @@
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
 #include "map/OpenAirReader.h"
+#include "map/SvgPainter.h"
 #include "map/TnpReader.h"
 #include "openair/MappingFile.h"
 #include "openair/OpenAirState.h"
@@ -62,12 +67,25 @@ ColourOverrides coloursThePilotSet(ColourOverrides colours) {
 }
 
 // The class code the OpenAir output would give a TNP record, by the default mapping, so that
-// the map draws every format by the same classes.
-std::string openAirCode(const Airspace& airspace, Dialogs& silent) {
-    static const ClassTable table = defaultClassTable();
-    return classCode(table, airspace.type,
-                     airspace.className.empty() ? char(0) : airspace.className.front(), silent);
-}
+// the map draws every format by the same classes. Each type and letter is looked up once, as
+// long as a master file has no more of them than a real one.
+class OpenAirCodes {
+  public:
+    explicit OpenAirCodes(Dialogs& silent) : silent_(silent) {}
+    std::string of(const Airspace& airspace) {
+        const char letter = airspace.className.empty() ? char(0) : airspace.className.front();
+        if (codes_.size() > kKept) codes_.clear();
+        auto [at, added] = codes_.try_emplace({airspace.type, letter});
+        if (added) at->second = classCode(table_, airspace.type, letter, silent_);
+        return at->second;
+    }
+
+  private:
+    static constexpr std::size_t kKept = 1000;
+    const ClassTable table_ = defaultClassTable();
+    Dialogs& silent_;
+    std::map<std::pair<std::string, char>, std::string> codes_;
+};
 
 AirspaceStyle styleOf(const Airspace& airspace, TagGroup group, const SelectionOptions& options) {
     switch (group) {
@@ -86,93 +104,181 @@ AirspaceStyle styleOf(const Airspace& airspace, TagGroup group, const SelectionO
     }
 }
 
-// The group of each record, noted where it changes: the OpenAir the map reads no longer
-// tells a wave box from a club's site.
+// What the map is handed as a run goes: each airspace with its style, each record left out.
+struct MapReceiver {
+    std::function<void(Airspace, AirspaceStyle)> airspace;
+    std::function<void(std::optional<LeftOutMark>)> leftOut;
+};
+
+// The choices as a run takes them, and where its files are.
+struct MapChoices {
+    const SelectionModel& model;
+    const std::filesystem::path& workingDir;
+};
+
+// Stops the run when the picture is no longer wanted, at the next line.
+class StopCheck : public tnp::RecordSink {
+  public:
+    explicit StopCheck(std::stop_token stop) : stop_(std::move(stop)) {}
+    void line(const tnp::NumberedLine&) override { check(); }
+    void record(const tnp::Record&) override { check(); }
+
+  private:
+    void check() const {
+        if (stop_.stop_requested()) throw MapStopped{};
+    }
+    std::stop_token stop_;
+};
+
+// The group of each record, for the OpenAir the map reads no longer tells a wave box from a
+// club's site: noted where it changes, and forgotten once the airspaces read are past it.
 class GroupsByLine : public tnp::RecordSink {
   public:
+    explicit GroupsByLine(const MapReceiver& receiver) : receiver_(receiver) {}
     void line(const tnp::NumberedLine&) override {}
     void record(const tnp::Record& record) override {
-        if (record.leftOut()) {
-            for (const tnp::RecordFault& fault : record.faults)
-                faults.push_back(mapFault(fault, record));
-            ++leftOut;
-            return;
-        }
+        if (record.leftOut()) return receiver_.leftOut(leftOutMark(record));
         if (changes_.empty() || changes_.back().second != record.group)
             changes_.emplace_back(record.line, record.group);
     }
-    TagGroup groupAt(std::size_t line) const {
-        auto after = std::upper_bound(
-            changes_.begin(), changes_.end(), line,
-            [](std::size_t number, const auto& change) { return number < change.first; });
-        return after == changes_.begin() ? TagGroup::None : std::prev(after)->second;
+    // The airspaces are read in the order of the file: a line asked for is never before one
+    // asked for earlier.
+    TagGroup groupAt(std::size_t line) {
+        while (changes_.size() > 1 && changes_[1].first <= line) changes_.pop_front();
+        return changes_.empty() || changes_.front().first > line ? TagGroup::None
+                                                                 : changes_.front().second;
     }
 
-    std::vector<RecordFault> faults;
-    std::size_t leftOut = 0;
-
   private:
-    std::vector<std::pair<std::size_t, TagGroup>> changes_;
+    const MapReceiver& receiver_;
+    std::deque<std::pair<std::size_t, TagGroup>> changes_;
 };
 
-SceneInput readOpenAir(const SelectionModel& model, const OutputFormatEntry& format,
-                       LineSource& master, const std::filesystem::path& workingDir,
-                       Dialogs& silent) {
+ColourOverrides readOpenAir(const MapChoices& choices, const OutputFormatEntry& format,
+                            LineSource& master, Dialogs& silent, const MapReceiver& receiver,
+                            StopCheck& stop) {
     OpenAirState state;
     if (format.usesConverter()) {
         state.ColourMode = format.ColourBlock;
-        if (state.ColourMode) state.ColourLines = colourLines(workingDir);
-        state.ClassMap = mappingOrDefault(workingDir, silent);
+        if (state.ColourMode) state.ColourLines = colourLines(choices.workingDir);
+        state.ClassMap = mappingOrDefault(choices.workingDir, silent);
         resetConverter(state);
     }
     std::size_t convertingLine = 0;
     OpenAirReader reader([&convertingLine] { return convertingLine; },
                          format.usesConverter() ? OpenAirText::Ansi : OpenAirText::Utf8);
-    GroupsByLine groups;
-    runPipeline(model, master, reader, silent,
-                {.openAir = &state, .watcher = &groups, .convertingLine = &convertingLine});
+    GroupsByLine groups(receiver);
+    reader.handOn([&](Airspace airspace) {
+        const AirspaceStyle style =
+            styleOf(airspace, groups.groupAt(airspace.line), choices.model.options);
+        receiver.airspace(std::move(airspace), style);
+    });
+    tnp::RecordTee watcher(stop, groups);
+    runPipeline(choices.model, master, reader, silent,
+                {.openAir = &state, .watcher = &watcher, .convertingLine = &convertingLine});
     reader.finish();
-    SceneInput input;
-    input.colours = coloursThePilotSet(reader.colours());
-    input.read = reader.take();
-    input.read.leftOut += groups.leftOut;
-    input.read.faults.insert(input.read.faults.end(), groups.faults.begin(), groups.faults.end());
-    for (const Airspace& airspace : input.read.airspaces)
-        input.styles.push_back(styleOf(airspace, groups.groupAt(airspace.line), model.options));
-    return input;
+    // A record the converter wrote that its reader cannot read: counted, with nothing to mark.
+    for (std::size_t i = 0; i < reader.result().leftOut; ++i) receiver.leftOut(std::nullopt);
+    return coloursThePilotSet(reader.colours());
 }
 
-SceneInput readTnp(const SelectionModel& model, LineSource& master, Dialogs& silent) {
-    SceneInput input;
-    TnpReader reader({.classify = [&silent](const Airspace& a) { return openAirCode(a, silent); },
-                      .drawn =
-                          [&](const tnp::Record& record, const Airspace& airspace) {
-                              input.styles.push_back(
-                                  styleOf(airspace, record.group, model.options));
-                          }});
+void readTnp(const MapChoices& choices, LineSource& master, Dialogs& silent,
+             const MapReceiver& receiver, StopCheck& stop) {
+    OpenAirCodes codes(silent);
+    TnpReader reader(
+        {.classify = [&codes](const Airspace& a) { return codes.of(a); },
+         .drawn =
+             [&](const tnp::Record& record, Airspace airspace) {
+                 const AirspaceStyle style = styleOf(airspace, record.group, choices.model.options);
+                 receiver.airspace(std::move(airspace), style);
+             },
+         .keep = false,
+         .leftOut = [&](const tnp::Record& record) { receiver.leftOut(leftOutMark(record)); }});
     NullLineSink output;
-    runPipeline(model, master, output, silent, {.watcher = &reader});
-    input.read = reader.take();
-    return input;
+    tnp::RecordTee watcher(stop, reader);
+    runPipeline(choices.model, master, output, silent, {.watcher = &watcher});
+    for (std::size_t i = 0; i < reader.result().leftOut; ++i) receiver.leftOut(std::nullopt);
+}
+
+// One run of the pipeline as the map sees it; the colours of the file's colour block that the
+// pilot set.
+ColourOverrides readMap(const MapChoices& choices, const MapReceiver& receiver,
+                        std::stop_token stop = {}) {
+    const OutputFormatEntry& format = outputFormatEntry(choices.model.options.OutputFormat);
+    // The map asks nobody anything: messages are dropped, a question is answered No.
+    SilentDialogs silent;
+    StopCheck check(std::move(stop));
+    TextReader master(choices.workingDir / kMasterFileName);
+    std::string header;
+    master.readLine(header);
+    if (format.isOpenAir()) return readOpenAir(choices, format, master, silent, receiver, check);
+    readTnp(choices, master, silent, receiver, check);
+    return {};
+}
+
+// The list states and the home club, taken as a run takes them.
+SelectionModel mapChoices(SelectionModel model) {
+    takeListStates(model);
+    takeHomeClub(model);
+    return model;
+}
+
+SceneOptions sceneOptions(const SelectionModel& model, bool keepAirspaces) {
+    return {.northLimit = northernLimit(model.options),
+            .southLimit = southernLimit(model.options),
+            .keepAirspaces = keepAirspaces};
+}
+
+MapReceiver receiverOf(SceneBuilder& builder) {
+    return {[&builder](Airspace airspace, AirspaceStyle style) {
+                builder.add(std::move(airspace), style);
+            },
+            [&builder](std::optional<LeftOutMark> mark) { builder.leftOut(std::move(mark)); }};
 }
 
 }  // namespace
 
-Scene BuildMapScene(const SelectionModel& chosen, const std::filesystem::path& workingDir) {
-    SelectionModel model = chosen;
-    takeListStates(model);
-    takeHomeClub(model);
-    const OutputFormatEntry& format = outputFormatEntry(model.options.OutputFormat);
-    // The map asks nobody anything: messages are dropped, a question is answered No.
-    SilentDialogs silent;
-    TextReader master(workingDir / kMasterFileName);
-    std::string header;
-    master.readLine(header);
-    SceneInput input = format.isOpenAir() ? readOpenAir(model, format, master, workingDir, silent)
-                                          : readTnp(model, master, silent);
-    input.northLimit = northernLimit(model.options);
-    input.southLimit = southernLimit(model.options);
-    return buildScene(std::move(input));
+Scene BuildMapScene(const SelectionModel& chosen, const std::filesystem::path& workingDir,
+                    std::stop_token stop) {
+    const SelectionModel model = mapChoices(chosen);
+    SceneBuilder builder(sceneOptions(model, true));
+    const ColourOverrides colours =
+        readMap({model, workingDir}, receiverOf(builder), std::move(stop));
+    return builder.finish(colours);
+}
+
+SvgMap::SvgMap(SelectionModel model, const std::filesystem::path& workingDir)
+    : model_(mapChoices(std::move(model))), workingDir_(workingDir) {
+    SceneBuilder counting(sceneOptions(model_, false));
+    colours_ = readMap({model_, workingDir_}, receiverOf(counting));
+    scene_ = counting.finish(colours_);
+}
+
+void SvgMap::paint(LineSink& out) const {
+    const MapChoices choices{model_, workingDir_};
+    SvgPainter painter(scene_, out);
+    // What is painted is counted again, to be sure it is what the first pass counted.
+    SceneBuilder painted(sceneOptions(model_, false));
+    readMap(choices, {[&](Airspace airspace, AirspaceStyle style) {
+                          MapAirspace shape = mapAirspace(std::move(airspace), style, colours_);
+                          painter.airspace(shape);
+                          painted.add(std::move(shape));
+                      },
+                      [&](std::optional<LeftOutMark>) { painted.leftOut(); }});
+    // The marks stand over every airspace: they are painted after them, from a pass of their own.
+    std::size_t marks = 0;
+    if (scene_.markCount > 0) {
+        readMap(choices, {[](Airspace, AirspaceStyle) {},
+                          [&](std::optional<LeftOutMark> mark) {
+                              if (!mark) return;
+                              ++marks;
+                              painter.leftOut(*mark);
+                          }});
+    }
+    if (painted.finish(colours_).countLine != scene_.countLine || marks != scene_.markCount)
+        throw KestroveError(workingDir_ / kMasterFileName,
+                            "changed while the map was drawn from it: the map was not written");
+    painter.finish();
 }
 
 }  // namespace kestrove

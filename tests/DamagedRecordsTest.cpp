@@ -71,15 +71,17 @@ struct Damage {
     const char* replacement;
     const char* record;
     const char* message;  // after "KestroveDataSource.sua:LINE: error: "
+    bool marked;          // a position of the record reads: the map marks where it lies
 };
 
 const Damage kDamages[] = {
     {"a letter O for a zero in a coordinate", 18, "POINT=N51O129 W0005222", "HAVERLEY CTR",
-     "POINT position \"N51O129 W0005222\" not well formed in the record \"HAVERLEY CTR\""},
+     "POINT position \"N51O129 W0005222\" not well formed in the record \"HAVERLEY CTR\"", true},
     {"a circle's centre without its longitude", 38, "CIRCLE RADIUS=2.500 CENTRE=N513430",
-     "KINGSMERE CTR", "CIRCLE centre \"N513430\" not well formed in the record \"KINGSMERE CTR\""},
+     "KINGSMERE CTR", "CIRCLE centre \"N513430\" not well formed in the record \"KINGSMERE CTR\"",
+     false},
     {"a height without its equals sign", 16, "TOPS 2500ALT", "HAVERLEY CTR",
-     "TOPS line without \"=\" in the record \"HAVERLEY CTR\""},
+     "TOPS line without \"=\" in the record \"HAVERLEY CTR\"", true},
 };
 
 TEST(DamagedRecords, EveryFormatIsWrittenWithoutTheRecordAndSaysSoWithExitThree) {
@@ -117,8 +119,38 @@ TEST(DamagedRecords, EveryFormatIsWrittenWithoutTheRecordAndSaysSoWithExitThree)
                        scratch.path());
             EXPECT_EQ(map.status, 0) << map.err;
             EXPECT_NE(map.out.find("; 1 left out as unreadable"), std::string::npos) << map.out;
+            // Marked where its first point lies, with its name and its fault, when one reads.
+            const std::string svg = readBytes(scratch / "map.svg");
+            const std::string mark =
+                std::string("<g class=\"left-out\" data-name=\"") + damage.record +
+                "\" data-line=\"" + std::to_string(damage.line) + "\"><title>" + damage.record +
+                ": left out as unreadable, line " + std::to_string(damage.line) + ": ";
+            EXPECT_EQ(svg.find(mark) != std::string::npos, damage.marked) << mark;
+            EXPECT_EQ(svg.find(">Left out as unreadable (1)<") != std::string::npos, damage.marked);
         }
     }
+}
+
+// The mark stands at the record's first position that reads, and the window's picture holds it.
+TEST(DamagedRecords, TheMapMarksWhereTheRecordLies) {
+    ScratchFolder folder;
+    writeBytes(folder / "KestroveDataSource.sua", crlf(sampleWith(18, "POINT=N51O129 W0005222")));
+    SelectionModel model;
+    RecordingDialogs dialogs;
+    ASSERT_TRUE(LoadChoices(model, folder.path(), dialogs));
+    const Scene scene = BuildMapScene(model, folder.path());
+    EXPECT_EQ(scene.leftOut, 1u);
+    ASSERT_EQ(scene.marks.size(), 1u);
+    const LeftOutMark& mark = scene.marks.front();
+    EXPECT_EQ(mark.name, "HAVERLEY CTR");
+    EXPECT_EQ(mark.line, 18u);
+    // Line 18, its first point, does not read; line 19's arc is about N510900 W0004800.
+    const MapPoint first = project({51 + 9 / 60.0, -48 / 60.0});
+    EXPECT_NEAR(mark.position.x, first.x, 0.01);
+    EXPECT_NEAR(mark.position.y, first.y, 0.01);
+    EXPECT_EQ(leftOutText(mark),
+              "HAVERLEY CTR: left out as unreadable, line 18: POINT position \"N51O129 "
+              "W0005222\" not well formed");
 }
 
 // Fields a blank or two apart, keywords in any case, the fields of a curve in another order:

@@ -1,11 +1,13 @@
 // The map's geometry on the sphere: circles at their radius, arcs that sweep the way they are
-// told and end at their TO point, chords close to the curve, and the fields that give them.
+// told and end at their TO point, chords close to the curve, and the fields that give them;
+// and on the projection, outlines as the painters draw them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "map/Coordinates.h"
 #include "map/Geodesy.h"
+#include "map/Outline.h"
 #include "map/Projection.h"
 
 namespace kestrove {
@@ -105,6 +107,68 @@ TEST(MapGeometry, ProjectionKeepsNorthUpOnTheCentralMeridian) {
     EXPECT_NEAR(north.y, distanceMetres({49, -2}, {50, -2}), 1);
     EXPECT_GT(project({52, 0}).x, 0);
     EXPECT_LT(project({52, -4}).x, 0);
+}
+
+TEST(MapOutline, VerticesWithinTheResolutionMergeAndTheRingClosesByItself) {
+    const struct {
+        const char* what;
+        std::vector<MapPoint> ring;
+        std::vector<MapPoint> merged;
+    } cases[] = {
+        {"far apart, all kept", {{0, 0}, {10, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
+        {"each near the last kept one merged into it",
+         {{0, 0}, {0.6, 0}, {1.2, 0}, {10, 0}, {10, 10}},
+         {{0, 0}, {1.2, 0}, {10, 0}, {10, 10}}},
+        {"a last one near the first left to the closing",
+         {{0, 0}, {10, 0}, {10, 10}, {0.5, 0.5}},
+         {{0, 0}, {10, 0}, {10, 10}}},
+        {"a ring within the resolution keeps its first vertex",
+         {{0, 0}, {0.5, 0}, {0, 0.5}},
+         {{0, 0}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<MapPoint> merged{{-99, -99}};
+        appendMerged(c.ring, 1.0, merged);
+        ASSERT_EQ(merged.size(), c.merged.size() + 1) << c.what;
+        for (std::size_t i = 0; i < c.merged.size(); ++i) {
+            EXPECT_EQ(merged[i + 1].x, c.merged[i].x) << c.what << ", vertex " << i;
+            EXPECT_EQ(merged[i + 1].y, c.merged[i].y) << c.what << ", vertex " << i;
+        }
+    }
+}
+
+// What is cut to a box fills there what the whole ring fills: the area inside, and no point
+// outside.
+TEST(MapOutline, ARingCutToABoxFillsWhatItFillsInside) {
+    const MapBox box{0, 0, 10, 10, false};
+    const struct {
+        const char* what;
+        std::vector<MapPoint> ring;
+        double area;  // inside the box
+    } cases[] = {
+        {"wholly inside", {{1, 1}, {4, 1}, {4, 4}, {1, 4}}, 9},
+        {"across an edge", {{5, 5}, {15, 5}, {15, 8}, {5, 8}}, 15},
+        {"around the box", {{-5, -5}, {15, -5}, {15, 15}, {-5, 15}}, 100},
+        {"wholly outside", {{20, 20}, {30, 20}, {30, 30}}, 0},
+        {"clockwise across a corner", {{8, 8}, {8, 12}, {12, 12}, {12, 8}}, -4},
+    };
+    for (const auto& c : cases) {
+        std::vector<MapPoint> cut;
+        appendClipped(c.ring, box, cut);
+        EXPECT_NEAR(signedArea(cut), c.area, 1e-9) << c.what;
+        for (MapPoint p : cut) EXPECT_TRUE(box.contains(p)) << c.what;
+    }
+}
+
+TEST(MapOutline, APointIsInsideByTheEvenOddRule) {
+    // A square with a bow: the crossing leaves the middle of the bow out.
+    const std::vector<MapPoint> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<MapPoint> bow{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+    EXPECT_TRUE(ringContains(square, {5, 5}));
+    EXPECT_FALSE(ringContains(square, {15, 5}));
+    EXPECT_FALSE(ringContains(square, {5, -0.1}));
+    EXPECT_TRUE(ringContains(bow, {8, 5}));
+    EXPECT_FALSE(ringContains(bow, {5, 8}));
 }
 
 }  // namespace

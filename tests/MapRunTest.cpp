@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "CliSupport.h"
 #include "RecordingDialogs.h"
 #include "TestSupport.h"
+#include "base/LineSink.h"
 #include "map/Geodesy.h"
+#include "map/SvgPainter.h"
 #include "model/OutputFormats.h"
 #include "openair/OpenAirTables.h"
 #include "run/MapRun.h"
@@ -39,12 +42,13 @@ struct SampleFolder {
     }
 };
 
-// Every vertex of one outline within that distance of a vertex of the other.
-double farthestApart(const std::vector<LatLon>& a, const std::vector<LatLon>& b) {
+// Every vertex of one outline within that distance of a vertex of the other, in metres of the
+// projection (within a thousandth of metres on the ground over the UK).
+double farthestApart(const std::vector<MapPoint>& a, const std::vector<MapPoint>& b) {
     double worst = 0;
-    for (const LatLon& p : a) {
+    for (const MapPoint& p : a) {
         double nearest = 1e12;
-        for (const LatLon& q : b) nearest = std::min(nearest, distanceMetres(p, q));
+        for (const MapPoint& q : b) nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
         worst = std::max(worst, nearest);
     }
     return worst;
@@ -68,8 +72,11 @@ TEST(MapRun, TheSampleFromTnpAndFromOpenAirGivesTheSameAirspaces) {
             EXPECT_EQ(a.code, b.code);
             EXPECT_EQ(a.base, b.base);
             EXPECT_EQ(a.top, b.top);
-            EXPECT_LT(farthestApart(a.outline, b.outline), 100.0);
-            EXPECT_LT(farthestApart(b.outline, a.outline), 100.0);
+            const auto& outline = tnp.airspaces[i].outline;
+            const auto& other = openAir.airspaces[i].outline;
+            ASSERT_FALSE(outline.empty());
+            EXPECT_LT(farthestApart(outline, other), 100.0);
+            EXPECT_LT(farthestApart(other, outline), 100.0);
             EXPECT_EQ(tnp.airspaces[i].style, openAir.airspaces[i].style);
         }
         EXPECT_EQ(tnp.countLine, openAir.countLine);
@@ -96,12 +103,11 @@ TEST(MapRun, OptionsChangeWhatTheMapHoldsAsTheyChangeTheOutput) {
     scene = BuildMapScene(model, sample.folder.path());
     EXPECT_EQ(scene.band.north.latitude, 56);
     EXPECT_EQ(scene.band.south.latitude, 50);
+    // Every airspace starts south of 57.5 N: on the projection the parallel stands highest at
+    // the western edge of the UK, 6 degrees from the central meridian.
+    const double north = project({57.5, -8}).y;
     for (const MapAirspace& a : scene.airspaces)
-        EXPECT_LT(std::min_element(a.airspace.outline.begin(), a.airspace.outline.end(),
-                                   [](LatLon p, LatLon q) { return p.latitude < q.latitude; })
-                      ->latitude,
-                  57.5)
-            << a.airspace.name;
+        EXPECT_LT(a.bounds.bottom, north) << a.airspace.name;
     // A list state is taken as OK takes it, without OK: the first LoA's sectors.
     model.loaList.setChecked(0, true);
     scene = BuildMapScene(model, sample.folder.path());
@@ -172,7 +178,7 @@ TEST(MapRun, OpenAirWithClassAndTypeDrawsTheSameAirspacesByItsClasses) {
         const Airspace& b = typed.airspaces[i].airspace;
         SCOPED_TRACE(a.name);
         EXPECT_EQ(a.name, b.name);
-        EXPECT_LT(farthestApart(a.outline, b.outline), 1.0);
+        EXPECT_LT(farthestApart(openAir.airspaces[i].outline, typed.airspaces[i].outline), 1.0);
         EXPECT_EQ(openAir.airspaces[i].style, typed.airspaces[i].style);
         EXPECT_TRUE(b.baseLimit && b.topLimit);
         if (a.name == "D323 SALTHOLME RANGE") {
@@ -191,6 +197,51 @@ TEST(MapRun, NoFileIsWrittenOrCreated) {
     for (const auto& entry : std::filesystem::directory_iterator(sample.folder.path()))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"KestroveDataSource.sua"});
+}
+
+// kestrove-cli paints the SVG as the airspaces come, holding none of them: the picture is the
+// one painted from the window's scene, to the byte, in every format, marks and all.
+TEST(MapRun, TheSvgPaintedAsTheAirspacesComeIsThePictureOfTheWholeScene) {
+    SampleFolder sample("sample-chosen");
+    std::vector<std::string> damaged =
+        splitCrlf(readBytes(sample.folder / "KestroveDataSource.sua"));
+    damaged.at(17) = "POINT=N51O129 W0005222";
+    damaged.at(37) = "CIRCLE RADIUS=2.500 CENTRE=N513430";
+    for (const bool damage : {false, true}) {
+        if (damage) writeBytes(sample.folder / "KestroveDataSource.sua", crlf(damaged));
+        for (int format = 0; format <= 4; ++format) {
+            SCOPED_TRACE((damage ? "damaged, format " : "format ") + std::to_string(format));
+            SelectionModel model = sample.load();
+            model.options.OutputFormat = format;
+            LineCollector whole, streamed;
+            paintSvg(BuildMapScene(model, sample.folder.path()), whole);
+            const SvgMap map(model, sample.folder.path());
+            map.paint(streamed);
+            EXPECT_TRUE(sameBytes(crlf(whole.lines), crlf(streamed.lines)));
+            EXPECT_TRUE(map.scene().airspaces.empty());
+            EXPECT_EQ(map.scene().leftOut, damage ? 2u : 0u);
+            EXPECT_EQ(map.scene().markCount, damage ? 1u : 0u);
+        }
+    }
+}
+
+// A master file replaced between the pass that counts and the pass that paints would give a
+// picture whose count line tells of other airspaces: it is not written.
+TEST(MapRun, AMasterFileThatChangesWhileTheSvgIsPaintedStopsIt) {
+    SampleFolder sample;
+    const SvgMap map(sample.load(), sample.folder.path());
+    std::vector<std::string> fewer = splitCrlf(readBytes(sample.folder / "KestroveDataSource.sua"));
+    fewer.erase(fewer.begin() + 12, fewer.begin() + 22);
+    writeBytes(sample.folder / "KestroveDataSource.sua", crlf(fewer));
+    LineCollector svg;
+    EXPECT_THROW(map.paint(svg), KestroveError);
+}
+
+TEST(MapRun, APictureNoLongerWantedStopsBeingWorkedOut) {
+    SampleFolder sample;
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(BuildMapScene(sample.load(), sample.folder.path(), stop.get_token()), MapStopped);
 }
 
 TEST(MapRun, AMissingMasterFileThrows) {

@@ -79,26 +79,41 @@ std::size_t entryCount(const fs::path& folder, const fs::path& scratch) {
     return entries;
 }
 
-// The same master file, 100k lines and ten times as many, run once each in colour OpenAir.
+// The arguments of a run in a working folder.
+using RunArguments = std::vector<std::string> (*)(const fs::path& folder);
+
+std::vector<std::string> colourOpenAir(const fs::path& folder) {
+    return {"-C", folder.string(), "-f", "4", "-o", (folder / "out.txt").string()};
+}
+
+std::vector<std::string> svgMap(const fs::path& folder) {
+    return {"-C", folder.string(), "-f", "4", "--map", (folder / "map.svg").string()};
+}
+
+// The same master file, 100k lines and ten times as many, run once each, in colour OpenAir
+// unless told otherwise.
 struct TwoSizes {
     ScratchFolder scratch;
     fs::path small = scratch / "small", big = scratch / "big";
     Usage smallRun{}, bigRun{};
 
-    TwoSizes() {
+    explicit TwoSizes(RunArguments arguments = colourOpenAir) {
         fs::create_directories(small);
         fs::create_directories(big);
         writeBigMaster(small / "KestroveDataSource.sua", 100000);
         writeBigMaster(big / "KestroveDataSource.sua", 1000000);
-        smallRun = run(small, scratch.path());
-        bigRun = run(big, scratch.path());
+        smallRun = leastOf3(arguments(small), scratch.path());
+        bigRun = leastOf3(arguments(big), scratch.path());
         std::printf("100k lines: %ld KiB, %.3f s; 1M lines: %ld KiB, %.3f s\n", smallRun.peakKiB,
                     smallRun.cpuSeconds, bigRun.peakKiB, bigRun.cpuSeconds);
     }
 
-    static Usage run(const fs::path& folder, const fs::path& scratch) {
-        return leastOf3({"-C", folder.string(), "-f", "4", "-o", (folder / "out.txt").string()},
-                        scratch);
+    // An entry with its window items and names costs well under 256 bytes; the 20 MB more
+    // of file must not show.
+    long allowanceKiB() const {
+        const std::size_t extraEntries =
+            entryCount(big, scratch.path()) - entryCount(small, scratch.path());
+        return 2048 + static_cast<long>(extraEntries * 256 / 1024);
     }
 };
 
@@ -121,13 +136,18 @@ TEST(Scaling, PeakMemoryGrowsOnlyWithTheEntryLists) {
 #endif
     if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
     TwoSizes sizes;
-    const std::size_t extraEntries =
-        entryCount(sizes.big, sizes.scratch.path()) - entryCount(sizes.small, sizes.scratch.path());
-    // An entry with its window items and names costs well under 256 bytes; the 20 MB more
-    // of file must not show.
-    const long allowanceKiB = 2048 + static_cast<long>(extraEntries * 256 / 1024);
-    EXPECT_LE(sizes.bigRun.peakKiB - sizes.smallRun.peakKiB, allowanceKiB)
-        << extraEntries << " more entries";
+    EXPECT_LE(sizes.bigRun.peakKiB - sizes.smallRun.peakKiB, sizes.allowanceKiB());
+}
+
+// The map's SVG is painted as the airspaces come, in passes over the master file: it holds no
+// airspace, and each pass takes time in step with the lines.
+TEST(Scaling, TheMapOfALongMasterFileGrowsOnlyWithTheEntryListsAndInStepWithTheLines) {
+    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    TwoSizes sizes(svgMap);
+    EXPECT_LE(sizes.bigRun.cpuSeconds, 25 * sizes.smallRun.cpuSeconds + 0.3);
+#ifndef KESTROVE_ASAN
+    EXPECT_LE(sizes.bigRun.peakKiB - sizes.smallRun.peakKiB, sizes.allowanceKiB());
+#endif
 }
 
 // Saved names are found by a search, not by a walk over all of them for each entry.

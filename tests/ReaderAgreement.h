@@ -64,7 +64,7 @@ inline Readings readBoth(LineSource& master, int format = kOpenAirFormat.Id) {
     TnpReader tnpReader(
         {.classify = [&silent](const Airspace& a) { return defaultCode(a, silent); },
          .drawn =
-             [&](const tnp::Record& record, const Airspace&) {
+             [&](const tnp::Record& record, Airspace) {
                  if (typed) readings.typed.push_back(classAndType(record));
              }});
     tnp::RecordTee both(*writer, tnpReader);

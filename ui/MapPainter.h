@@ -1,11 +1,14 @@
-// The window's painter of the map's scene: the same picture as the SVG, drawn with QPainter.
-// The paths are made once per scene, in the projection's metres; each paint only maps them.
+// The window's painter of the map's scene: the same picture as the SVG, drawn with QPainter
+// no finer than the pixels it is drawn on. Each drawing merges the vertices of an outline
+// that fall within a pixel, cuts outlines to the view, leaves out what is smaller than a
+// pixel and what another airspace already draws, and fills each class colour and strokes
+// each pen as one path: its time follows what is in sight, not the size of the master file.
 #pragma once
 
 #include <QPainterPath>
-#include <QRectF>
 #include <QTransform>
-#include <vector>
+#include <cstddef>
+#include <stop_token>
 
 #include "map/Scene.h"
 
@@ -13,23 +16,28 @@ class QPainter;
 
 namespace kestrove {
 
+// What stays the same at every zoom, made once per scene, in the projection's metres.
 struct ScenePaths {
     QPainterPath land, shores;
     QPainterPath northShade, southShade;
     QPainterPath northLimit, southLimit;
-    std::vector<QPainterPath> airspaces;  // one per airspace of the scene, in its order
-    std::vector<QRectF> bounds;
-    // The fills, one path for all airspaces of a colour: many airspaces fill as fast as a
-    // few, and overlaps of one colour do not darken.
-    std::vector<std::pair<QColor, QPainterPath>> fills;
 };
 
 ScenePaths pathsOf(const Scene& scene);
 
+// What a drawing drew: the measure of its work.
+struct DrawnCounts {
+    std::size_t airspaces = 0;
+    std::size_t vertices = 0;
+    std::size_t marks = 0;
+};
+
 // Draws the scene through toWidget (metres to pixels, north up) into a widget of that size.
-// highlighted is the airspace under the pointer, or -1.
-void paintScene(QPainter& painter, const Scene& scene, const ScenePaths& paths,
-                const QTransform& toWidget, const QSizeF& size, int highlighted);
+// highlighted is the airspace under the pointer, or -1. Gives up, returning false, as soon as
+// stop is asked to stop.
+bool paintScene(QPainter& painter, const Scene& scene, const ScenePaths& paths,
+                const QTransform& toWidget, const QSizeF& size, int highlighted,
+                std::stop_token stop = {}, DrawnCounts* counts = nullptr);
 
 // The legend and count line, in a box at the top right.
 void paintLegend(QPainter& painter, const Scene& scene, const QSizeF& size);

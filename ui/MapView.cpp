@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "map/Outline.h"
 #include "ui/AnsiText.h"
 
 namespace kestrove {
@@ -22,20 +23,12 @@ constexpr double kLargestScale = 20000;  // metres per pixel: the whole of Europ
 constexpr double kSmallestScale = 5;
 // An area shown on its own takes this share of the view, so that its surroundings show too.
 constexpr double kShownShare = 0.6;
-// A map that draws slower than this, or has more airspaces than that, is drawn away from
-// the window's thread.
+// A map that draws slower than this, or whose airspaces have more vertices than that, is
+// drawn away from the window's thread.
 constexpr double kSlowDraw = 40;
-constexpr std::size_t kManyAirspaces = 2000;
-
-// The scene through look's view into a picture of its size; any thread.
-QImage draw(const Scene& scene, const ScenePaths& paths, const QTransform& toWidget, QSize size,
-            qreal ratio) {
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    paintScene(painter, scene, paths, toWidget, size, -1);
-    return image;
-}
+constexpr std::size_t kManyVertices = 2000;
+// A mark under the pointer is one this many pixels from it at most.
+constexpr double kMarkReach = 6;
 
 QTransform widgetTransform(QPointF centre, double metresPerPixel, QSize size) {
     const double s = 1.0 / metresPerPixel;
@@ -61,16 +54,23 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 }
 
 MapView::~MapView() {
+    stopDrawing();
     drawing_.waitForFinished();
 }
 
 void MapView::setScene(std::shared_ptr<const Scene> scene,
                        std::shared_ptr<const ScenePaths> paths) {
+    stopDrawing();
     scene_ = std::move(scene);
     if (!paths && scene_) paths = std::make_shared<const ScenePaths>(pathsOf(*scene_));
     paths_ = std::move(paths);
     highlighted_ = -1;
     selected_ = -1;
+    hoveredMark_ = -1;
+    vertices_ = 0;
+    if (scene_) {
+        for (std::size_t i : scene_->distinct) vertices_ += scene_->airspaces[i].outline.size();
+    }
     if (!fitted_ && scene_) {
         fit();
         return;
@@ -126,7 +126,10 @@ void MapView::panBy(QPointF pixels) {
 }
 
 MapView::Look MapView::look() const {
-    return {centre_, metresPerPixel_, size(), devicePixelRatioF(), scene_.get()};
+    // The airspace under the pointer is marked; without one, the one chosen from a list.
+    return {centre_,      metresPerPixel_,
+            size(),       devicePixelRatioF(),
+            scene_.get(), highlighted_ >= 0 ? highlighted_ : selected_};
 }
 
 QTransform MapView::toWidget() const {
@@ -140,14 +143,14 @@ void MapView::viewChanged() {
 int MapView::airspaceAt(QPointF position) const {
     if (!scene_) return -1;
     const QPointF at = toWidget().inverted().map(position);
+    const MapPoint point{at.x(), at.y()};
     int best = -1;
     double smallest = std::numeric_limits<double>::max();
-    for (std::size_t i = 0; i < paths_->airspaces.size(); ++i) {
-        const QRectF& b = paths_->bounds[i];
-        if (at.x() < b.left() || at.x() > b.right() || at.y() < b.top() || at.y() > b.bottom())
-            continue;
-        const double area = b.width() * b.height();
-        if (area < smallest && paths_->airspaces[i].contains(at)) {
+    for (std::size_t i = 0; i < scene_->airspaces.size(); ++i) {
+        const MapAirspace& airspace = scene_->airspaces[i];
+        if (!airspace.bounds.contains(point)) continue;
+        const double area = airspace.bounds.width() * airspace.bounds.height();
+        if (area < smallest && ringContains(airspace.outline, point)) {
             smallest = area;
             best = static_cast<int>(i);
         }
@@ -155,49 +158,103 @@ int MapView::airspaceAt(QPointF position) const {
     return best;
 }
 
+int MapView::markAt(QPointF position) const {
+    if (!scene_) return -1;
+    const QTransform transform = toWidget();
+    int best = -1;
+    double nearest = kMarkReach * kMarkReach;
+    for (std::size_t i = 0; i < scene_->marks.size(); ++i) {
+        const MapPoint p = scene_->marks[i].position;
+        const QPointF offset = transform.map(QPointF(p.x, p.y)) - position;
+        const double distance = QPointF::dotProduct(offset, offset);
+        if (distance <= nearest) {
+            nearest = distance;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+// A mark stands over the airspaces: under the pointer, it is what is told.
 void MapView::hover(QPointF position) {
-    const int found = airspaceAt(position);
-    if (found == highlighted_) return;
+    const int mark = markAt(position);
+    const int found = mark >= 0 ? -1 : airspaceAt(position);
+    if (found == highlighted_ && mark == hoveredMark_) return;
     highlighted_ = found;
-    emit hovered(found >= 0 ? describe(scene_->airspaces[static_cast<std::size_t>(found)])
-                            : QString());
+    hoveredMark_ = mark;
+    if (mark >= 0) {
+        emit hovered(fromAnsi(leftOutText(scene_->marks[static_cast<std::size_t>(mark)])));
+    } else {
+        emit hovered(found >= 0 ? describe(scene_->airspaces[static_cast<std::size_t>(found)])
+                                : QString());
+    }
     update();
+}
+
+bool MapView::drawsQuickly() const {
+    return lastDraw_ <= kSlowDraw && vertices_ <= kManyVertices;
 }
 
 void MapView::startDrawing() {
     const Look wanted = look();
     std::shared_ptr<const Scene> scene = scene_;
     std::shared_ptr<const ScenePaths> paths = paths_;
-    auto job = [wanted, scene, paths]() -> Drawn {
+    stopDrawing_ = std::stop_source();
+    auto job = [wanted, scene, paths](std::stop_token stop) -> Drawn {
         QElapsedTimer timer;
         timer.start();
-        QImage image(wanted.size * wanted.ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(wanted.ratio);
+        Drawn drawn;
+        drawn.image = QImage(wanted.size * wanted.ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.image.setDevicePixelRatio(wanted.ratio);
+        drawn.look = wanted;
+        drawn.scene = scene;
         if (scene) {
-            image = draw(*scene, *paths,
-                         widgetTransform(wanted.centre, wanted.metresPerPixel, wanted.size),
-                         wanted.size, wanted.ratio);
+            QPainter painter(&drawn.image);
+            drawn.stopped =
+                !paintScene(painter, *scene, *paths,
+                            widgetTransform(wanted.centre, wanted.metresPerPixel, wanted.size),
+                            wanted.size, wanted.highlighted, stop, &drawn.counts);
         } else {
-            image.fill(Qt::lightGray);
+            drawn.image.fill(Qt::lightGray);
         }
-        return {std::move(image), wanted, static_cast<double>(timer.nsecsElapsed()) / 1e6};
+        drawn.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        return drawn;
     };
-    if (lastDraw_ <= kSlowDraw && (!scene || scene->airspaces.size() <= kManyAirspaces)) {
-        drawn_ = job();
+    if (drawsQuickly()) {
+        drawn_ = job({});
         lastDraw_ = drawn_.milliseconds;
         return;
     }
-    drawing_.setFuture(QtConcurrent::run(job));
+    drawingLook_ = wanted;
+    drawingAway_ = true;
+    drawing_.setFuture(QtConcurrent::run(job, stopDrawing_.get_token()));
+}
+
+void MapView::stopDrawing() {
+    stopDrawing_.request_stop();
 }
 
 void MapView::drawingDone() {
-    drawn_ = drawing_.result();
-    lastDraw_ = drawn_.milliseconds;
+    drawingAway_ = false;
+    Drawn drawn = drawing_.result();
+    if (drawn.stopped) {
+        ++drawingsStopped_;
+    } else {
+        drawn_ = std::move(drawn);
+        lastDraw_ = drawn_.milliseconds;
+    }
+    // The look may have moved on while it was drawn: the next paint draws the one that stands.
     update();
 }
 
 void MapView::paintEvent(QPaintEvent*) {
-    if (drawn_.look != look() && !drawing_.isRunning()) startDrawing();
+    if (drawn_.look != look()) {
+        if (!drawingAway_) {
+            startDrawing();
+        } else if (drawingLook_ != look()) {
+            stopDrawing();
+        }
+    }
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0xdf, 0xea, 0xf2));
     if (drawn_.look.metresPerPixel > 0) {
@@ -209,20 +266,6 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.resetTransform();
     }
     if (!scene_) return;
-    for (int marked : {selected_, highlighted_}) {
-        if (marked < 0) continue;
-        const MapAirspace& shape = scene_->airspaces[static_cast<std::size_t>(marked)];
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setTransform(toWidget());
-        QColor fill = colourOf(shape.colour);
-        fill.setAlpha(70);
-        QPen pen(colourOf(shape.colour), 2.5);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.setBrush(fill);
-        painter.drawPath(paths_->airspaces[static_cast<std::size_t>(marked)]);
-        painter.resetTransform();
-    }
     paintLegend(painter, *scene_, size());
 }
 
@@ -295,8 +338,9 @@ void MapView::keyPressEvent(QKeyEvent* event) {
 }
 
 void MapView::leaveEvent(QEvent*) {
-    if (highlighted_ < 0) return;
+    if (highlighted_ < 0 && hoveredMark_ < 0) return;
     highlighted_ = -1;
+    hoveredMark_ = -1;
     emit hovered(QString());
     update();
 }

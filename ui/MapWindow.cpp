@@ -76,12 +76,17 @@ TMapForm::TMapForm(std::filesystem::path workingDir, QWidget* parent)
 }
 
 TMapForm::~TMapForm() {
+    stopBuild_.request_stop();
     watcher_.waitForFinished();
 }
 
 void TMapForm::showChoices(const SelectionModel& choices) {
     waiting_ = choices;
-    if (!watcher_.isRunning()) startBuild();
+    if (watcher_.isRunning()) {
+        stopBuild_.request_stop();
+        return;
+    }
+    startBuild();
 }
 
 bool TMapForm::busy() const {
@@ -92,21 +97,25 @@ void TMapForm::startBuild() {
     SelectionModel choices = std::move(*waiting_);
     waiting_.reset();
     std::filesystem::path folder = workingDir_;
-    watcher_.setFuture(QtConcurrent::run([choices = std::move(choices), folder]() -> Result {
+    stopBuild_ = std::stop_source();
+    auto build = [choices = std::move(choices), folder](std::stop_token stop) -> Result {
         try {
-            auto scene = std::make_shared<const Scene>(BuildMapScene(choices, folder));
+            auto scene = std::make_shared<const Scene>(BuildMapScene(choices, folder, stop));
             auto paths = std::make_shared<const ScenePaths>(pathsOf(*scene));
             return {std::move(scene), std::move(paths), {}};
+        } catch (const MapStopped&) {
+            return {nullptr, nullptr, {}, true};
         } catch (const KestroveError& error) {
             return {nullptr, nullptr, errorText(error).toStdString()};
         }
-    }));
+    };
+    watcher_.setFuture(QtConcurrent::run(build, stopBuild_.get_token()));
 }
 
 void TMapForm::buildDone() {
     Result result = watcher_.result();
-    if (waiting_) {
-        startBuild();
+    if (waiting_ || result.stopped) {
+        if (waiting_) startBuild();
         return;
     }
     if (result.scene) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "map/Scene.h"
@@ -29,7 +30,7 @@ class TMapForm : public QWidget {
     ~TMapForm() override;
 
     // Works out the picture for these choices, away from the window's thread; a newer call
-    // replaces a picture still being worked out.
+    // stops a picture still being worked out and replaces it.
     void showChoices(const SelectionModel& choices);
     // True while a picture is being worked out.
     bool busy() const;
@@ -57,6 +58,7 @@ class TMapForm : public QWidget {
         std::shared_ptr<const Scene> scene;
         std::shared_ptr<const ScenePaths> paths;
         std::string error;
+        bool stopped = false;
     };
     void startBuild();
     void buildDone();
@@ -70,6 +72,7 @@ class TMapForm : public QWidget {
     QPushButton* fitButton_ = nullptr;
     ChangesPanel* changes_ = nullptr;
     QFutureWatcher<Result> watcher_;
+    std::stop_source stopBuild_;
     std::optional<SelectionModel> waiting_;
 };
 

@@ -69,6 +69,14 @@ TMapForm* openMap(RunningWindow& w) {
     return map;
 }
 
+// Where a point of the map stands in the view.
+QPointF onView(const MapView& view, MapPoint p) {
+    const double s = 1 / view.metresPerPixel();
+    return QTransform(s, 0, 0, -s, view.width() / 2.0 - view.centre().x() * s,
+                      view.height() / 2.0 + view.centre().y() * s)
+        .map(QPointF(p.x, p.y));
+}
+
 std::size_t shownAirspaces(TMapForm* map) {
     EXPECT_TRUE(QTest::qWaitFor([map] { return !map->busy(); }, 10000));
     QApplication::processEvents();
@@ -218,10 +226,7 @@ TEST_F(MapWindowTest, WheelDragKeysAndHover) {
     for (std::size_t i = 0; i < scene->airspaces.size(); ++i)
         if (scene->airspaces[i].airspace.name == "ABERLOCH CTR") target = i;
     const MapBox& b = scene->airspaces[target].bounds;
-    const QPointF centreOfIt =
-        QTransform(1 / fitted, 0, 0, -1 / fitted, view->width() / 2.0 - view->centre().x() / fitted,
-                   view->height() / 2.0 + view->centre().y() / fitted)
-            .map(QPointF((b.left + b.right) / 2, (b.bottom + b.top) / 2));
+    const QPointF centreOfIt = onView(*view, {(b.left + b.right) / 2, (b.bottom + b.top) / 2});
     QTest::mouseMove(view, centreOfIt.toPoint());
     QApplication::processEvents();
     EXPECT_EQ(view->highlighted(), static_cast<int>(target));
@@ -240,6 +245,36 @@ TEST_F(MapWindowTest, WheelDragKeysAndHover) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view, &leave);
     EXPECT_EQ(footer->text(), hint);
+}
+
+// A record left out as unreadable is marked where it lies: the mark tells its name and its
+// fault under the pointer, and the legend says what the mark is.
+TEST_F(MapWindowTest, TheMarkOfARecordLeftOutTellsItsNameAndFault) {
+    RunningWindow w;
+    std::vector<std::string> master = splitCrlf(readBytes(w.folder / "KestroveDataSource.sua"));
+    master.at(17) = "POINT=N51O129 W0005222";
+    writeBytes(w.folder / "KestroveDataSource.sua", crlf(master));
+    w.start();
+    TMapForm* map = openMap(w);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(map));
+    QApplication::processEvents();
+    MapView* view = map->view();
+    const Scene* scene = view->scene();
+    ASSERT_EQ(scene->marks.size(), 1u);
+    EXPECT_TRUE(map->countLine().endsWith("; 1 left out as unreadable"))
+        << map->countLine().toStdString();
+    EXPECT_TRUE(std::any_of(scene->legend.begin(), scene->legend.end(), [](const LegendEntry& e) {
+        return e.label == "Left out as unreadable" && e.count == 1;
+    }));
+    const QPointF mark = onView(*view, scene->marks.front().position);
+    QTest::mouseMove(view, (mark + QPointF(2, -1)).toPoint());
+    QApplication::processEvents();
+    EXPECT_EQ(view->markAt(mark), 0);
+    EXPECT_EQ(view->highlighted(), -1);
+    EXPECT_EQ(map->findChild<QLabel*>("MapStatus")->text().toStdString(),
+              "HAVERLEY CTR: left out as unreadable, line 18: POINT position \"N51O129 "
+              "W0005222\" not well formed");
 }
 
 TEST(MapWindowPlace, BesideTheOptionsWindowNarrowedThenWithTheOptionsMoved) {
@@ -405,39 +440,6 @@ TEST_F(MapWindowTest, TheSvgOfTheSampleIsWellFormedAndMarked) {
     EXPECT_EQ(std::system(command.c_str()), 0) << readBytes(out / "err");
     EXPECT_EQ(readBytes(out / "err"), "");
     EXPECT_GT(std::filesystem::file_size(out / "map.png"), 10000u);
-}
-
-// A map of many airspaces is drawn away from the window's thread, and then shows them.
-TEST(MapViewDrawing, ALargeMapIsDrawnAwayFromTheWindowsThread) {
-    auto scene = std::make_shared<Scene>();
-    for (int i = 0; i < 12000; ++i) {
-        MapAirspace square;
-        const double x = (i % 120) * 2000.0, y = (i / 120) * 2000.0;
-        square.outline = {{x, y}, {x + 1500, y}, {x + 1500, y + 1500}, {x, y + 1500}};
-        square.colour = Colour{0, 0, 255};
-        for (MapPoint p : square.outline) square.bounds.add(p);
-        scene->extent.add(square.bounds);
-        scene->airspaces.push_back(std::move(square));
-    }
-    MapView view;
-    view.resize(400, 400);
-    view.setScene(scene);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.drawing(); }, 10000));
-    // A new look is drawn away from the window's thread: the paint returns before it is done.
-    view.zoomBy(1.0001, QPointF(200, 200));
-    view.repaint();
-    EXPECT_TRUE(view.drawing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.drawing(); }, 10000));
-    QApplication::processEvents();
-    const QImage shown = view.grab().toImage();
-    // The fitted squares fill most of the view in their blue tint.
-    int blue = 0;
-    for (int x = 0; x < shown.width(); x += 10)
-        for (int y = 0; y < shown.height(); y += 10)
-            if (QColor(shown.pixel(x, y)).blue() > QColor(shown.pixel(x, y)).red() + 20) ++blue;
-    EXPECT_GT(blue, 400);
 }
 
 }  // namespace
