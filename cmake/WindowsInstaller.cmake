@@ -46,9 +46,16 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # Debian's nsis has the stub for it, and a 64-bit Wine runs it.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# What the program keeps per user (the last folder, window places) goes with it; the pilot's
-# working folders and their files stay.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "DeleteRegKey HKCU \\\"Software\\\\Kestrove\\\"")
+# What the program keeps per user goes with it: in the registry the last folder and the window
+# places, in the user's data folder the copies of the masters the outputs were made from (the
+# uninstaller's $APPDATA may be that of all users, %APPDATA% is the user's). The pilot's
+# working folders and their files stay, the copy of the sample among them.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey HKCU \\\"Software\\\\Kestrove\\\"
+  ExpandEnvStrings $R9 \\\"%APPDATA%\\\"
+  RMDir /r \\\"$R9\\\\Kestrove\\\\Kestrove\\\\masters\\\"
+  RMDir \\\"$R9\\\\Kestrove\\\\Kestrove\\\"
+  RMDir \\\"$R9\\\\Kestrove\\\"")
 # CPack's uninstaller removes the installer's key below the vendor's but leaves the vendor's
 # own key, empty; these commands run after that removal.
 set(CPACK_NSIS_DELETE_ICONS_EXTRA

@@ -26,7 +26,9 @@ SideBySide placeSideBySide(const QRect& options, const QRect& room, const MapSiz
         // and the map takes what is left, up to its wanted width.
         onRight = options.center().x() < room.center().x();
         const int beside = room.width() - options.width() - kGap;
-        width = std::clamp(beside, sizes.smallest, wanted.width());
+        // On a screen narrower than the map's smallest width the screen wins: the bounds of the
+        // clamp must not cross.
+        width = std::clamp(beside, std::min(sizes.smallest, wanted.width()), wanted.width());
         place.options.moveLeft(onRight ? room.x() : endOf(room) - options.width());
     }
     const int height = wanted.height();

@@ -30,8 +30,10 @@ constexpr const char* kHint =
     "Zoom with the wheel or the + and - keys, move by dragging or with the arrow keys; "
     "0 or Fit shows everything.";
 
+// The application's own settings, in its format, as for all else the program keeps per user:
+// a test run points that format at a folder of its own.
 QSettings userSettings() {
-    return QSettings(QSettings::UserScope, "Kestrove", "Kestrove");
+    return QSettings();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "base/FileNames.h"
@@ -50,6 +51,17 @@ void showColumnsInFull(QFileDialog& dialog) {
     columns->setStretchLastSection(false);
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+// The name in the dialog's name box, in the folder the dialog shows. Windows' own dialog puts
+// what Qt hands it into that box as it stands, and Qt hands it a whole path spelt with forward
+// slashes ("C:/Users/..."), which the box shows and Wine's refuses: there it gets the name
+// alone. Qt's own dialog and the desktops' dialogs take the whole path and show the name.
+void proposeName(QFileDialog& dialog, const QString& name) {
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        dialog.selectUrl(QUrl::fromLocalFile(name));
+    else
+        dialog.selectFile(QDir(dialog.directory()).filePath(name));
 }
 
 // Refuses one of the program's own files while the dialog is still open, before its own
@@ -143,7 +155,7 @@ std::optional<SaveChoice> QtDialogs::chooseSaveFileOf(const std::string& propose
             const std::string name =
                 chosen > 0 ? changeExtension(proposedName, others[chosen - 1].extension)
                            : proposedName;
-            dialog.selectFile(QDir(dialog.directory()).filePath(fromAnsi(name)));
+            proposeName(dialog, fromAnsi(name));
         });
     }
     dialog.resize(sizeOnScreen(kSaveDialogSize, parent_));

@@ -26,15 +26,17 @@ inline void PrintTo(const QRect& r, std::ostream* out) {
 namespace kestrove::testing {
 namespace {
 
-// The user's settings of the platform go to a scratch folder, not the machine's.
+// The user's settings of the platform go to a scratch folder, not the machine's nor those of
+// an earlier test.
+void keepUserSettingsIn(const ScratchFolder& folder) {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope,
+                           QString::fromStdString(folder.path().string()));
+}
+
 class MapWindowTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(settings_.path().string()));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(settings_.path().string()));
-    }
+    void SetUp() override { keepUserSettingsIn(settings_); }
     ScratchFolder settings_;
 };
 
@@ -326,8 +328,7 @@ TEST(MapWindowPlace, BesideTheOptionsWindowNarrowedThenWithTheOptionsMoved) {
 // the frame the placing assumed is counted.
 TEST(OnScreen, TheMapOpensBesideTheOptionsWindowBothWhollyVisible) {
     ScratchFolder settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(settings.path().string()));
+    keepUserSettingsIn(settings);
     RunningWindow w;
     w.start();
     TMapForm* map = openMap(w);

@@ -245,14 +245,16 @@ TEST(QtDialogs, SaveDialogOpensInTheFolderOfTheLastOutput) {
 }
 
 // Offered a second type of file, the dialog lists the output first and the other after it;
-// choosing the other gives the proposed name its extension and comes back with the choice.
+// choosing the other gives the proposed name in the name box its extension, in the same
+// folder, and comes back with the choice.
 TEST(QtDialogs, SaveDialogOffersAnotherFileTypeAndTellsWhichWasChosen) {
     QSettings().clear();
     ScratchFolder folder;
     QtDialogs dialogs(nullptr, folder.path());
     const SaveFileType others[] = {{.name = "GeoJSON", .extension = ".geojson"}};
     for (bool other : {false, true}) {
-        QStringList types, proposed;
+        QStringList types;
+        QString shownFolder, proposed;
         bool acted = false;
         auto chosen = whileModal<std::optional<SaveChoice>>(
             [&] { return dialogs.chooseSaveFileOf("UK_1226.txt", others); },
@@ -268,7 +270,12 @@ TEST(QtDialogs, SaveDialogOffersAnotherFileTypeAndTellsWhichWasChosen) {
                     emit list->activated(1);
                     emit list->textActivated(list->itemText(1));
                 }
-                proposed = dialog->selectedFiles();
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                auto* shown = dialog->findChild<QComboBox*>("lookInCombo");
+                ASSERT_NE(name, nullptr);
+                ASSERT_NE(shown, nullptr);
+                proposed = name->text();
+                shownFolder = shown->currentText();
                 QDialog* asDialog = dialog;
                 asDialog->accept();
             },
@@ -277,9 +284,10 @@ TEST(QtDialogs, SaveDialogOffersAnotherFileTypeAndTellsWhichWasChosen) {
         ASSERT_EQ(types.size(), 2);
         EXPECT_EQ(types[1], "GeoJSON (*.geojson)");
         ASSERT_TRUE(chosen.has_value());
-        const std::filesystem::path expected = folder / (other ? "UK_1226.geojson" : "UK_1226.txt");
-        EXPECT_EQ(proposed, QStringList{pathToQString(expected)});
-        EXPECT_EQ(chosen->path, expected);
+        const char* expected = other ? "UK_1226.geojson" : "UK_1226.txt";
+        EXPECT_EQ(proposed, expected);
+        EXPECT_EQ(shownFolder, shownPath(folder.path()));
+        EXPECT_EQ(chosen->path, folder / expected);
         EXPECT_EQ(chosen->other, other ? &others[0] : nullptr);
     }
 }

@@ -5,9 +5,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <string_view>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cstdlib>
+#endif
 
 namespace {
 
@@ -31,6 +38,24 @@ void chooseScreen(int argc, char** argv) {
     if (percent != 100) qputenv("QT_FONT_DPI", QByteArray::number(96 * percent / 100));
 }
 
+// Qt's Windows platform gives a program Windows' message font; the offscreen platform there
+// knows no font of the system and falls back to a face of the fonts folder, under Wine a
+// bitmap Courier that claims an average width of 1260 pixels, so that every label that wraps
+// its text asks for a window wider than the screen. The tests give the program what Windows
+// gives it.
+void useTheSystemFont() {
+#ifdef _WIN32
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return;
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) return;
+    const LOGFONTW& message = metrics.lfMessageFont;
+    QFont font(QString::fromWCharArray(message.lfFaceName));
+    font.setPointSizeF(std::abs(message.lfHeight) * 72.0 / 96);
+    QApplication::setFont(font);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +63,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Kestrove");
     QApplication::setOrganizationName("Kestrove");
+    useTheSystemFont();
     // What the program keeps per user goes to a folder of this run, not the user's own: on
     // Windows too, where it would go to the registry.
     QSettings::setDefaultFormat(QSettings::IniFormat);
