@@ -35,9 +35,14 @@ std::shared_ptr<const Scene> sceneOf(std::vector<Airspace> airspaces) {
     return std::make_shared<const Scene>(builder.finish({}));
 }
 
+// Not std::mt19937: the static Qt for Windows has that engine's refill inlined with its own
+// assumptions about registers, and a copy of it made here can take its place at the link, so
+// that Qt's random generator writes through a register the copy changed.
+using Random = std::minstd_rand;
+
 // One record of points strewn over the UK: its edges cross each other everywhere.
 std::shared_ptr<const Scene> crossing(int points) {
-    std::mt19937 random(1);
+    Random random(1);
     std::uniform_real_distribution<double> latitude(50, 58), longitude(-6, 2);
     std::vector<LatLon> outline;
     for (int i = 0; i < points; ++i) outline.push_back({latitude(random), longitude(random)});
@@ -46,7 +51,7 @@ std::shared_ptr<const Scene> crossing(int points) {
 
 // Triangles tens of kilometres wide on top of each other over the Midlands.
 std::shared_ptr<const Scene> triangles(int count) {
-    std::mt19937 random(2);
+    Random random(2);
     std::uniform_real_distribution<double> latitude(52, 54), longitude(-3, -1), size(0.2, 0.8);
     std::vector<Airspace> airspaces;
     for (int i = 0; i < count; ++i) {
