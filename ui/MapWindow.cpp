@@ -56,16 +56,19 @@ TMapForm::TMapForm(std::filesystem::path workingDir, QWidget* parent)
     connect(view_, &MapView::hovered, this, &TMapForm::showHovered);
     connect(&watcher_, &QFutureWatcher<Result>::finished, this, &TMapForm::buildDone);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(count_, 1);
-    top->addWidget(fitButton_);
+    // The count has the whole width, so that it stays a line or two on a narrow map; the
+    // buttons stand on their own row below it.
+    changes_ = new ChangesPanel(workingDir_, this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(changes_->offerButton());
+    buttons->addWidget(fitButton_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->addLayout(top);
+    layout->addWidget(count_);
+    layout->addLayout(buttons);
     layout->addWidget(view_, 1);
     // The changes take the place of the map of the output while they are shown.
-    changes_ = new ChangesPanel(workingDir_, this);
-    top->addWidget(changes_->offerButton());
     layout->addWidget(changes_, 1);
     connect(changes_, &ChangesPanel::openChanged, this, [this](bool open) {
         for (QWidget* part : {static_cast<QWidget*>(view_), static_cast<QWidget*>(count_),
