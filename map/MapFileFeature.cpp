@@ -1,42 +1,10 @@
 #include "map/MapFileFeature.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string>
 
 namespace kestrove {
-namespace {
-
-struct GroupName {
-    TagGroup group;
-    std::string_view name;
-};
-constexpr std::array<GroupName, 15> kGroupNames{{
-    {TagGroup::None, "Airspace"},
-    {TagGroup::WaveBox, "Wave boxes"},
-    {TagGroup::WaveBoundary, "Wave box boundaries"},
-    {TagGroup::LoAExcluded, "Sectors without a Letter of Agreement"},
-    {TagGroup::LoAIncluded, "Sectors of a Letter of Agreement"},
-    {TagGroup::RAA, "Radio advisory areas"},
-    {TagGroup::GasVents, "Gas vents"},
-    {TagGroup::HIRTAs, "HIRTAs"},
-    {TagGroup::RadioMasts, "Radio masts"},
-    {TagGroup::MATZs, "MATZs"},
-    {TagGroup::Microlights, "Microlight strips"},
-    {TagGroup::Unlicensed, "Unlicensed airfields"},
-    {TagGroup::ClassGATZs, "Class G ATZs"},
-    {TagGroup::Feathers, "ILS feathers"},
-    {TagGroup::GlidingSites, "Gliding sites"},
-}};
-
-}  // namespace
-
-std::string_view groupName(TagGroup group) {
-    for (const GroupName& row : kGroupNames)
-        if (row.group == group) return row.name;
-    return kGroupNames.front().name;
-}
 
 LimitParts limitParts(const tnp::Height& height) {
     switch (height.reference) {

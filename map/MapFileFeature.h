@@ -36,9 +36,6 @@ class MapFileWriter {
     virtual void finish() = 0;
 };
 
-// The group as the files name it: "Wave boxes", "Gliding sites"; "Airspace" for none.
-std::string_view groupName(TagGroup group);
-
 // A limit's parts: its value (none for unlimited), its unit ("ft" or "FL") and its reference
 // ("GND", "MSL", "STD" or "UNL").
 struct LimitParts {

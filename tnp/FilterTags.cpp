@@ -107,6 +107,13 @@ std::optional<LimitValues> readLimitFields(std::string_view line, std::string_vi
     return values;
 }
 
+std::string_view groupName(TagGroup group) {
+    if (group != TagGroup::None)
+        for (const TagRow& row : tag::kRows)
+            if (row.Group == group && !row.GroupName.empty()) return row.GroupName;
+    return "Airspace";
+}
+
 std::string_view tagText(Tag kind) {
     // Made once: the mark and each word side by side, so every text stands once in the source.
     static const std::array<std::string, std::size(tag::kRows)> texts = [] {

@@ -80,7 +80,8 @@ struct TagRow {
     OwnedLines Owns = OwnedLines::None;
     std::size_t NameColumn = 0;  // where the entry's name starts; 0 when the tag has none
     TagGroup Group = TagGroup::None;
-    std::string_view Noun = {};  // the group's entries in a message: "wave box"
+    std::string_view GroupName = {};  // the group as map files name it: "Wave boxes"
+    std::string_view Noun = {};       // the group's entries in a message: "wave box"
     // The window control that chooses the group, its caption, and the tooltip saying what the
     // group is, for a pilot who meets the term for the first time.
     std::string_view Control = {};
@@ -110,6 +111,7 @@ inline constexpr TagRow kRows[] = {
      .Owns = OwnedLines::Include,
      .NameColumn = 17,
      .Group = TagGroup::WaveBox,
+     .GroupName = "Wave boxes",
      .Noun = "wave box",
      .Control = "CLBWaveBox",
      .Tooltip = kWaveBoxTip},
@@ -117,12 +119,14 @@ inline constexpr TagRow kRows[] = {
      .Word = "WAVEB",
      .Pair = Tag::WaveBox,
      .Owns = OwnedLines::Include,
-     .Group = TagGroup::WaveBoundary},
+     .Group = TagGroup::WaveBoundary,
+     .GroupName = "Wave box boundaries"},
     {.Kind = Tag::RAA,
      .Word = "RAA",
      .Owns = OwnedLines::Include,
      .NameColumn = 16,
      .Group = TagGroup::RAA,
+     .GroupName = "Radio advisory areas",
      .Noun = "radio advisory area",
      .Control = "CLBRAA",
      .Tooltip = "Radio advisory areas: a call to the unit named is advised. Untick an area to "
@@ -133,6 +137,7 @@ inline constexpr TagRow kRows[] = {
      .Owns = OwnedLines::Include,
      .NameColumn = 17,
      .Group = TagGroup::LoAExcluded,
+     .GroupName = "Sectors without a Letter of Agreement",
      .Noun = "Letter of Agreement",
      .Control = "CLBLoA",
      .Tooltip = kLoATip},
@@ -140,12 +145,14 @@ inline constexpr TagRow kRows[] = {
      .Word = "LOAI",
      .Pair = Tag::LoAExclude,
      .Owns = OwnedLines::Include,
-     .Group = TagGroup::LoAIncluded},
+     .Group = TagGroup::LoAIncluded,
+     .GroupName = "Sectors of a Letter of Agreement"},
     {.Kind = Tag::GasVentsStart,
      .Word = "GVSS",
      .Role = TagRole::BlockStart,
      .Pair = Tag::GasVentsEnd,
      .Group = TagGroup::GasVents,
+     .GroupName = "Gas vents",
      .Noun = "gas vent",
      .Control = "IncGVSsCB",
      .Label = "Include Gas Vents",
@@ -159,6 +166,7 @@ inline constexpr TagRow kRows[] = {
      .Role = TagRole::BlockStart,
      .Pair = Tag::HIRTAsEnd,
      .Group = TagGroup::HIRTAs,
+     .GroupName = "HIRTAs",
      .Noun = "HIRTA",
      .Control = "IncHIRTAsCB",
      .Label = "Include HIRTAs",
@@ -170,6 +178,7 @@ inline constexpr TagRow kRows[] = {
      .Role = TagRole::BlockStart,
      .Pair = Tag::RadioMastsEnd,
      .Group = TagGroup::RadioMasts,
+     .GroupName = "Radio masts",
      .Noun = "radio mast",
      .Control = "IncRTMsCB",
      .Label = "Include Radio Masts",
@@ -183,6 +192,7 @@ inline constexpr TagRow kRows[] = {
      .Role = TagRole::BlockStart,
      .Pair = Tag::MATZsEnd,
      .Group = TagGroup::MATZs,
+     .GroupName = "MATZs",
      .Noun = "MATZ",
      .Control = "IncMATZsCB",
      .Label = "Include MATZs",
@@ -195,6 +205,7 @@ inline constexpr TagRow kRows[] = {
      .Pair = Tag::MicrolightsEnd,
      .Owns = OwnedLines::IncludeAndClass,
      .Group = TagGroup::Microlights,
+     .GroupName = "Microlight strips",
      .Noun = "microlight strip",
      .Control = "RGMicrolight",
      .Label = "Microlight Strips",
@@ -209,6 +220,7 @@ inline constexpr TagRow kRows[] = {
      .Role = TagRole::BlockStart,
      .Pair = Tag::UnlicensedEnd,
      .Group = TagGroup::Unlicensed,
+     .GroupName = "Unlicensed airfields",
      .Noun = "unlicensed airfield",
      .Control = "RGUnlicenced",
      .Label = "Unlicenced Airfields",
@@ -223,6 +235,7 @@ inline constexpr TagRow kRows[] = {
      .Role = TagRole::BlockStart,
      .Pair = Tag::ATZsEnd,
      .Group = TagGroup::ClassGATZs,
+     .GroupName = "Class G ATZs",
      .Noun = "Class G ATZ",
      .Control = "RGATZs",
      .Label = "Class G ATZs",
@@ -234,6 +247,7 @@ inline constexpr TagRow kRows[] = {
      .Word = "Feathers",
      .Owns = OwnedLines::Include,
      .Group = TagGroup::Feathers,
+     .GroupName = "ILS feathers",
      .Noun = "ILS feather",
      .Control = "RGILS",
      .Label = "ILS Feathers",
@@ -245,6 +259,7 @@ inline constexpr TagRow kRows[] = {
      .Role = TagRole::BlockStart,
      .Pair = Tag::GlidingSitesEnd,
      .Group = TagGroup::GlidingSites,
+     .GroupName = "Gliding sites",
      .Noun = "gliding site",
      .Control = "ExcludeGCCB",
      .Label = "Exclude Gliding Clubs",
@@ -262,6 +277,17 @@ constexpr bool rowsInTagOrder() {
 }
 static_assert(rowsInTagOrder(), "the row of a tag is found by its value");
 
+constexpr bool everyGroupNamed() {
+    for (int group = 1; group <= static_cast<int>(TagGroup::GlidingSites); ++group) {
+        bool named = false;
+        for (const TagRow& row : kRows)
+            named = named || (static_cast<int>(row.Group) == group && !row.GroupName.empty());
+        if (!named) return false;
+    }
+    return true;
+}
+static_assert(everyGroupNamed(), "map files name the group of every record");
+
 // The club names inside the gliding-site block stand after "TITLE=".
 inline constexpr std::size_t kClubNameColumn = 7;
 
@@ -271,6 +297,9 @@ inline constexpr std::size_t kClubNameColumn = 7;
 constexpr const TagRow& tagRow(Tag kind) {
     return tag::kRows[static_cast<std::size_t>(kind) - 1];
 }
+
+// The group as map files name it: "Wave boxes", "Gliding sites"; "Airspace" for none.
+std::string_view groupName(TagGroup group);
 
 // The tag of a line that begins with the mark's "#".
 Tag markedFilterTag(std::string_view line);
