@@ -11,6 +11,9 @@
 
 namespace kestrove {
 
+// The end of every line the program writes.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 // Longest text taken "from a column on" unless a rule says otherwise.
 inline constexpr std::size_t kTextFromLimit = 99;
 

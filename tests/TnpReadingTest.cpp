@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "base/LineSink.h"
+#include "base/TextFile.h"
 #include "tnp/LineReader.h"
 #include "tnp/RecordReader.h"
 #include "tnp/TnpWriter.h"
@@ -373,6 +375,43 @@ TEST(RecordReader, RecordsOfAMasterFileKnowTheirGroupAndHeading) {
                                                              {TagGroup::Feathers, heading},
                                                              {TagGroup::ClassGATZs, heading},
                                                              {TagGroup::None, heading}}));
+}
+
+// An output file takes a record whose lines the reader holds in one piece in one copy, and one
+// spread over its blocks line by line: either way, the bytes are those of the lines one by one.
+TEST(RecordReader, AnOutputFileGetsEveryKeptLineWhateverTheRecordsLength) {
+    Lines input = {"INCLUDE=YES"};
+    auto addRecord = [&input](const std::string& name, int points, const char* last) {
+        input.push_back("TITLE=" + name);
+        input.push_back("BASE=SFC");
+        for (int i = 0; i < points; ++i) {
+            char point[32];
+            std::snprintf(point, sizeof point, "POINT=N51%02d%02d W0010000", i / 60 % 60, i % 60);
+            input.push_back(point);
+        }
+        input.push_back(last);
+        input.push_back("# after " + name);
+    };
+    // Longer than a block of the reader's, kept and left out, among short ones that fill
+    // blocks up to their ends.
+    for (int i = 0; i < 400; ++i) addRecord("SHORT " + std::to_string(i), 3 + i % 7, "# end");
+    addRecord("LONG", 5000, "POINT=N520000 W0000000");
+    addRecord("LONG DAMAGED", 5000, "POINT=N52O000 W0000000");
+    for (int i = 0; i < 400; ++i) addRecord("LATER " + std::to_string(i), 3 + i % 5, "# end");
+
+    const ReadOut lines = readRecords(input);
+    testing::ScratchFolder scratch;
+    const std::filesystem::path file = scratch / "out.sua";
+    {
+        TextWriter output(file);
+        TnpWriter writer(output);
+        RecordReader reader(writer);
+        for (const std::string& line : input) reader.emit(line);
+        reader.finish();
+        output.commit();
+    }
+    EXPECT_EQ(lines.leftOut.size(), 1u);
+    EXPECT_EQ(testing::readBytes(file), testing::crlf(lines.written.lines));
 }
 
 }  // namespace

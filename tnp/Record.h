@@ -62,6 +62,9 @@ struct Record {
     // The record's lines from its TITLE on, as they reach the output: its own header lines,
     // boundary lines, and the comments between them.
     std::span<const NumberedLine> lines;
+    // The same lines as a TNP output writes them, each ending CR LF, when the reader holds
+    // them so in one piece; empty when it does not.
+    std::string_view written;
     // A record with a fault is left out of every output whole; its comments stay.
     std::vector<RecordFault> faults;
     // What the check tells of a record that is still written as the master file has it.

@@ -17,7 +17,9 @@ class TnpWriter : public RecordSink {
     void line(const NumberedLine& line) override { output_.emit(line.line.text); }
     void record(const Record& record) override {
         if (record.leftOut()) return;
-        if (file_) {
+        if (file_ && !record.written.empty()) {
+            file_->writeLines(record.written);
+        } else if (file_) {
             for (const NumberedLine& line : record.lines) file_->writeLine(line.line.text);
         } else {
             for (const NumberedLine& line : record.lines) output_.emit(line.line.text);
