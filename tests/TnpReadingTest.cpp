@@ -184,8 +184,10 @@ struct ReadOut : RecordSink {
     TnpWriter writer{written};
     std::vector<std::string> leftOut;  // "NAME:LINE: fault" of each fault of a left-out record
     std::vector<std::string> kept;
+    bool headerValues = true;
 
     void line(const NumberedLine& line) override { writer.line(line); }
+    bool readsHeaderValues() const override { return headerValues; }
     void record(const Record& record) override {
         writer.record(record);
         for (const RecordFault& fault : record.faults)
@@ -195,8 +197,9 @@ struct ReadOut : RecordSink {
     }
 };
 
-ReadOut readRecords(const Lines& lines) {
+ReadOut readRecords(const Lines& lines, bool headerValues = true) {
     ReadOut out;
+    out.headerValues = headerValues;
     RecordReader reader(out);
     for (const std::string& line : lines) reader.emit(line);
     reader.finish();
@@ -292,23 +295,34 @@ TEST(RecordReader, APolygonOfTooFewPointsIsToldAndStillWritten) {
 // A header line before a TITLE sets what the records after it carry on with: one that does
 // not read is never written, and every record that would take it is left out, up to a line
 // that sets the value again.
+// Whether or not the sink reads the header values, as a writer of TNP does not.
 TEST(RecordReader, AnUnreadableHeaderLineBetweenRecordsLeavesOutTheRecordsThatTakeIt) {
-    const ReadOut out = readRecords({
-        "BASE=1O00ALT",
-        "TITLE=TAKES IT",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-        "TITLE=TAKES IT TOO",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-        "TITLE=SETS ITS OWN",
-        "BASE=SFC",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-    });
-    const char* fault = ":1: BASE \"1O00ALT\" is not a height (SFC, 2500ALT, 1500AGL, FL65, UNL)";
-    EXPECT_EQ(out.leftOut,
-              (Lines{std::string("TAKES IT") + fault, std::string("TAKES IT TOO") + fault}));
-    EXPECT_EQ(out.kept, (Lines{"SETS ITS OWN"}));
-    EXPECT_EQ(out.written.lines, (Lines{"TITLE=SETS ITS OWN", "BASE=SFC",
-                                        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"}));
+    for (const bool headerValues : {true, false}) {
+        SCOPED_TRACE(headerValues ? "header values read" : "no header values read");
+        const ReadOut out = readRecords(
+            {
+                "BASE=1O00ALT",
+                "TITLE=TAKES IT",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+                "TITLE=TAKES IT TOO",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+                "TITLE=SETS ITS OWN",
+                "BASE=SFC",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+                "TITLE=OWN BAD",
+                "TOPS 2500ALT",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+            },
+            headerValues);
+        const char* fault =
+            ":1: BASE \"1O00ALT\" is not a height (SFC, 2500ALT, 1500AGL, FL65, UNL)";
+        EXPECT_EQ(out.leftOut,
+                  (Lines{std::string("TAKES IT") + fault, std::string("TAKES IT TOO") + fault,
+                         "OWN BAD:10: TOPS line without \"=\""}));
+        EXPECT_EQ(out.kept, (Lines{"SETS ITS OWN"}));
+        EXPECT_EQ(out.written.lines, (Lines{"TITLE=SETS ITS OWN", "BASE=SFC",
+                                            "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"}));
+    }
 }
 
 // The values of a record left out are not carried on: the output no longer holds them.

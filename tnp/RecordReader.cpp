@@ -67,7 +67,10 @@ class RecordReader::Arena {
 };
 
 RecordReader::RecordReader(RecordSink& sink, Options options)
-    : sink_(sink), options_(options), arena_(std::make_unique<Arena>()) {}
+    : sink_(sink),
+      options_(options),
+      headerValues_(sink.readsHeaderValues()),
+      arena_(std::make_unique<Arena>()) {}
 
 RecordReader::~RecordReader() = default;
 
@@ -215,13 +218,14 @@ RecordReader::HeaderSlots* RecordReader::slotsOf(LineKind kind) {
     }
 }
 
-void RecordReader::take(HeaderValue& value, const Line& line, std::size_t number) {
+void RecordReader::take(HeaderValue& value, const Line& line, std::size_t number) const {
     value.line = number;
     if (!line.readable()) {
         value.fault = describeFault(line);
         return;
     }
     if (!value.fault.empty()) value.fault.clear();
+    if (!headerValues_) return;
     assignText(value.value, line.value);
     value.height = line.height;
     value.classLetter = line.classLetter;

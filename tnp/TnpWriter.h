@@ -26,6 +26,8 @@ class TnpWriter : public RecordSink {
         }
     }
 
+    bool readsHeaderValues() const override { return false; }
+
   private:
     LineSink& output_;
     TextWriter* file_;
