@@ -35,24 +35,20 @@ inline void copyFrontAndBack(char* to, const char* from, std::size_t count) {
     std::memcpy(to + count - kSize, tail, kSize);
 }
 
-// Copies count bytes, as std::memcpy does. Inline, without a call or a loop for up to 64
-// bytes, the length of nearly every line of a master file: the writers and the record reader
-// copy every line.
+// Copies count bytes, as std::memcpy does. Inline, without a call or a loop for up to 32
+// bytes, the length of most lines of a master file: the writers and the record reader copy
+// every line. Kept this small on purpose: with a case more, the compiler makes it a call.
 inline void copyBytes(char* to, const char* from, std::size_t count) {
-    if (count >= 16) {
-        if (count <= 32)
-            copyFrontAndBack<16>(to, from, count);
-        else if (count <= 64)
-            copyFrontAndBack<32>(to, from, count);
-        else
-            std::memcpy(to, from, count);
-    } else if (count >= 8) {
+    if (count >= 16 && count <= 32)
+        copyFrontAndBack<16>(to, from, count);
+    else if (count >= 8 && count < 16)
         copyFrontAndBack<8>(to, from, count);
-    } else if (count >= 4) {
+    else if (count >= 4 && count < 8)
         copyFrontAndBack<4>(to, from, count);
-    } else {
+    else if (count > 32)
+        std::memcpy(to, from, count);
+    else
         for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
-    }
 }
 
 // to = from, as std::string::assign does. A text of the same length as before, as a value
