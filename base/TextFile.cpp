@@ -135,7 +135,7 @@ TextWriter::~TextWriter() {
 
 void TextWriter::emitPieces(std::span<const std::string_view> pieces) {
     for (std::string_view piece : pieces) put(piece);
-    put("\r\n");
+    put(kLineEnd);
 }
 
 void TextWriter::putAfterFlush(std::string_view bytes) {

@@ -50,9 +50,11 @@ class TextWriter : public LineSink {
             used_ += line.size() + 2;
         } else {
             put(line);
-            put("\r\n");
+            put(kLineEnd);
         }
     }
+    // Lines that end with CR LF already, one after another: a whole record in one copy.
+    void writeLines(std::string_view lines) { put(lines); }
     using LineSink::emit;
     void emit(std::string_view line) override { writeLine(line); }
     void emitPieces(std::span<const std::string_view> pieces) override;

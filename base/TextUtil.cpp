@@ -4,15 +4,6 @@
 #include <limits>
 
 namespace kestrove {
-std::string_view textFrom(std::string_view line, std::size_t column, std::size_t maxLength) {
-    if (column == 0 || column > line.size()) return {};
-    return line.substr(column - 1, maxLength);
-}
-
-std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
-    if (last < first) return {};
-    return textFrom(line, first, last - first + 1);
-}
 
 bool parseInteger(std::string_view text, int& value) {
     std::size_t start = text.find_first_not_of(' ');

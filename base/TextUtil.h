@@ -11,6 +11,9 @@
 
 namespace kestrove {
 
+// The end of every line the program writes.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 // Longest text taken "from a column on" unless a rule says otherwise.
 inline constexpr std::size_t kTextFromLimit = 99;
 
@@ -20,27 +23,32 @@ inline char lowerAscii(char c) {
     return static_cast<char>(c | (upper << 5));
 }
 
-// Copies count bytes, as std::memcpy does. Inline, without a call for up to 32 bytes, the
-// length of most lines of a master file: the writers and the record reader copy every line.
-// Two moves of a fixed size that may overlap cover any length between them.
+// Moves of a fixed size, from the front and from the back, that may overlap: they cover any
+// length from kSize to twice that without a loop. Inline, with the size known when compiled,
+// so that each is a few loads and stores.
+template <std::size_t kSize>
+inline void copyFrontAndBack(char* to, const char* from, std::size_t count) {
+    char head[kSize], tail[kSize];
+    std::memcpy(head, from, kSize);
+    std::memcpy(tail, from + count - kSize, kSize);
+    std::memcpy(to, head, kSize);
+    std::memcpy(to + count - kSize, tail, kSize);
+}
+
+// Copies count bytes, as std::memcpy does. Inline, without a call or a loop for up to 32
+// bytes, the length of most lines of a master file: the writers and the record reader copy
+// every line. Kept this small on purpose: with a case more, the compiler makes it a call.
 inline void copyBytes(char* to, const char* from, std::size_t count) {
-    if (count >= 16 && count <= 32) {
-        char head[16], tail[16];
-        std::memcpy(head, from, 16);
-        std::memcpy(tail, from + count - 16, 16);
-        std::memcpy(to, head, 16);
-        std::memcpy(to + count - 16, tail, 16);
-    } else if (count >= 8 && count < 16) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + count - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + count - 8, &tail, 8);
-    } else if (count > 32) {
+    if (count >= 16 && count <= 32)
+        copyFrontAndBack<16>(to, from, count);
+    else if (count >= 8 && count < 16)
+        copyFrontAndBack<8>(to, from, count);
+    else if (count >= 4 && count < 8)
+        copyFrontAndBack<4>(to, from, count);
+    else if (count > 32)
         std::memcpy(to, from, count);
-    } else {
+    else
         for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
-    }
 }
 
 // to = from, as std::string::assign does. A text of the same length as before, as a value
@@ -174,12 +182,19 @@ inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sameIgnoringCase(a, b);
 }
 
-// The characters from column on, at most maxLength of them; empty past the end.
-std::string_view textFrom(std::string_view line, std::size_t column,
-                          std::size_t maxLength = kTextFromLimit);
+// The characters from column on, at most maxLength of them; empty past the end. Inline, as
+// columns() is: the filter pass takes fields of its tag lines so, for every block.
+inline std::string_view textFrom(std::string_view line, std::size_t column,
+                                 std::size_t maxLength = kTextFromLimit) {
+    if (column == 0 || column > line.size()) return {};
+    return line.substr(column - 1, maxLength);
+}
 
 // Columns first..last inclusive; shorter where the line ends inside, never padded.
-std::string_view columns(std::string_view line, std::size_t first, std::size_t last);
+inline std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
+    if (last < first) return {};
+    return textFrom(line, first, last - first + 1);
+}
 
 // Reads a whole decimal integer as the platform's string-to-integer conversion does:
 // leading blanks, an optional sign, then digits and nothing else. Returns false when the

@@ -44,6 +44,7 @@ class LeftOutRecords : public tnp::RecordSink {
 
     void line(const tnp::NumberedLine&) override {}
     void record(const tnp::Record& record) override;
+    bool readsHeaderValues() const override { return false; }
 
     const std::vector<Entry>& shown() const { return shown_; }
     std::size_t count() const { return count_; }

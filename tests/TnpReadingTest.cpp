@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "base/LineSink.h"
+#include "base/TextFile.h"
 #include "tnp/LineReader.h"
 #include "tnp/RecordReader.h"
 #include "tnp/TnpWriter.h"
@@ -182,8 +184,10 @@ struct ReadOut : RecordSink {
     TnpWriter writer{written};
     std::vector<std::string> leftOut;  // "NAME:LINE: fault" of each fault of a left-out record
     std::vector<std::string> kept;
+    bool headerValues = true;
 
     void line(const NumberedLine& line) override { writer.line(line); }
+    bool readsHeaderValues() const override { return headerValues; }
     void record(const Record& record) override {
         writer.record(record);
         for (const RecordFault& fault : record.faults)
@@ -193,8 +197,9 @@ struct ReadOut : RecordSink {
     }
 };
 
-ReadOut readRecords(const Lines& lines) {
+ReadOut readRecords(const Lines& lines, bool headerValues = true) {
     ReadOut out;
+    out.headerValues = headerValues;
     RecordReader reader(out);
     for (const std::string& line : lines) reader.emit(line);
     reader.finish();
@@ -290,23 +295,34 @@ TEST(RecordReader, APolygonOfTooFewPointsIsToldAndStillWritten) {
 // A header line before a TITLE sets what the records after it carry on with: one that does
 // not read is never written, and every record that would take it is left out, up to a line
 // that sets the value again.
+// Whether or not the sink reads the header values, as a writer of TNP does not.
 TEST(RecordReader, AnUnreadableHeaderLineBetweenRecordsLeavesOutTheRecordsThatTakeIt) {
-    const ReadOut out = readRecords({
-        "BASE=1O00ALT",
-        "TITLE=TAKES IT",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-        "TITLE=TAKES IT TOO",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-        "TITLE=SETS ITS OWN",
-        "BASE=SFC",
-        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
-    });
-    const char* fault = ":1: BASE \"1O00ALT\" is not a height (SFC, 2500ALT, 1500AGL, FL65, UNL)";
-    EXPECT_EQ(out.leftOut,
-              (Lines{std::string("TAKES IT") + fault, std::string("TAKES IT TOO") + fault}));
-    EXPECT_EQ(out.kept, (Lines{"SETS ITS OWN"}));
-    EXPECT_EQ(out.written.lines, (Lines{"TITLE=SETS ITS OWN", "BASE=SFC",
-                                        "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"}));
+    for (const bool headerValues : {true, false}) {
+        SCOPED_TRACE(headerValues ? "header values read" : "no header values read");
+        const ReadOut out = readRecords(
+            {
+                "BASE=1O00ALT",
+                "TITLE=TAKES IT",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+                "TITLE=TAKES IT TOO",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+                "TITLE=SETS ITS OWN",
+                "BASE=SFC",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+                "TITLE=OWN BAD",
+                "TOPS 2500ALT",
+                "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000",
+            },
+            headerValues);
+        const char* fault =
+            ":1: BASE \"1O00ALT\" is not a height (SFC, 2500ALT, 1500AGL, FL65, UNL)";
+        EXPECT_EQ(out.leftOut,
+                  (Lines{std::string("TAKES IT") + fault, std::string("TAKES IT TOO") + fault,
+                         "OWN BAD:10: TOPS line without \"=\""}));
+        EXPECT_EQ(out.kept, (Lines{"SETS ITS OWN"}));
+        EXPECT_EQ(out.written.lines, (Lines{"TITLE=SETS ITS OWN", "BASE=SFC",
+                                            "CIRCLE RADIUS=2.000 CENTRE=N520000 W0020000"}));
+    }
 }
 
 // The values of a record left out are not carried on: the output no longer holds them.
@@ -373,6 +389,43 @@ TEST(RecordReader, RecordsOfAMasterFileKnowTheirGroupAndHeading) {
                                                              {TagGroup::Feathers, heading},
                                                              {TagGroup::ClassGATZs, heading},
                                                              {TagGroup::None, heading}}));
+}
+
+// An output file takes a record whose lines the reader holds in one piece in one copy, and one
+// spread over its blocks line by line: either way, the bytes are those of the lines one by one.
+TEST(RecordReader, AnOutputFileGetsEveryKeptLineWhateverTheRecordsLength) {
+    Lines input = {"INCLUDE=YES"};
+    auto addRecord = [&input](const std::string& name, int points, const char* last) {
+        input.push_back("TITLE=" + name);
+        input.push_back("BASE=SFC");
+        for (int i = 0; i < points; ++i) {
+            char point[32];
+            std::snprintf(point, sizeof point, "POINT=N51%02d%02d W0010000", i / 60 % 60, i % 60);
+            input.push_back(point);
+        }
+        input.push_back(last);
+        input.push_back("# after " + name);
+    };
+    // Longer than a block of the reader's, kept and left out, among short ones that fill
+    // blocks up to their ends.
+    for (int i = 0; i < 400; ++i) addRecord("SHORT " + std::to_string(i), 3 + i % 7, "# end");
+    addRecord("LONG", 5000, "POINT=N520000 W0000000");
+    addRecord("LONG DAMAGED", 5000, "POINT=N52O000 W0000000");
+    for (int i = 0; i < 400; ++i) addRecord("LATER " + std::to_string(i), 3 + i % 5, "# end");
+
+    const ReadOut lines = readRecords(input);
+    testing::ScratchFolder scratch;
+    const std::filesystem::path file = scratch / "out.sua";
+    {
+        TextWriter output(file);
+        TnpWriter writer(output);
+        RecordReader reader(writer);
+        for (const std::string& line : input) reader.emit(line);
+        reader.finish();
+        output.commit();
+    }
+    EXPECT_EQ(lines.leftOut.size(), 1u);
+    EXPECT_EQ(testing::readBytes(file), testing::crlf(lines.written.lines));
 }
 
 }  // namespace

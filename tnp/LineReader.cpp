@@ -121,7 +121,8 @@ bool readAngle(std::string_view field, char positive, char negative, int largest
 // A position as the master lays it out, N513000 W0010000, from the sixteen bytes at at. Nearly
 // every position of a master file stands so: where the processor has SSE2 (every x86-64 has)
 // its thirteen digits are tested and weighed all at once, else the fields are read one by one.
-bool readLaidOutPosition(const char* at, Position& position) {
+// Inline for that.
+inline bool readLaidOutPosition(const char* at, Position& position) {
     const char north = at[0], east = at[8];
     if (at[7] != ' ' || (north != 'N' && north != 'S') || (east != 'E' && east != 'W'))
         return false;

@@ -38,7 +38,8 @@ struct RecordFault {
 };
 
 // A TYPE, CLASS, BASE or TOPS value as the record takes it: set by a line of the record or
-// carried over from a record before. line is 0 while no line has set it.
+// carried over from a record before. line is 0 while no line has set it. The value, height
+// and class letter are left as they were for a sink that reads no header values.
 struct HeaderValue {
     std::string value;  // as written after the "="
     Height height;      // BASE and TOPS
@@ -62,6 +63,9 @@ struct Record {
     // The record's lines from its TITLE on, as they reach the output: its own header lines,
     // boundary lines, and the comments between them.
     std::span<const NumberedLine> lines;
+    // The same lines as a TNP output writes them, each ending CR LF, when the reader holds
+    // them so in one piece; empty when it does not.
+    std::string_view written;
     // A record with a fault is left out of every output whole; its comments stay.
     std::vector<RecordFault> faults;
     // What the check tells of a record that is still written as the master file has it.
@@ -89,6 +93,10 @@ class RecordSink {
     virtual void line(const NumberedLine& line) = 0;
     // A whole record; when it is left out, none of its lines is written.
     virtual void record(const Record& record) = 0;
+    // Whether the sink reads the values of the records' TYPE, CLASS, BASE and TOPS lines. A
+    // writer of TNP writes the lines as they are: with none that reads them, the reader still
+    // finds every fault of those lines but keeps no copy of the values.
+    virtual bool readsHeaderValues() const { return true; }
 };
 
 // Hands everything on to two sinks, the first first: a writer and whoever watches it.
@@ -102,6 +110,9 @@ class RecordTee : public RecordSink {
     void record(const Record& record) override {
         first_.record(record);
         second_.record(record);
+    }
+    bool readsHeaderValues() const override {
+        return first_.readsHeaderValues() || second_.readsHeaderValues();
     }
 
   private:

@@ -9,20 +9,30 @@ namespace kestrove::tnp {
 namespace {}  // namespace
 
 // Copies of the lines of the record being read, in blocks that never move, so that the views
-// the read lines hold stay valid until the record is handed on.
+// the read lines hold stay valid until the record is handed on. Each copy is followed by the
+// line end an output file gives it: lines that stay in one block are then the record as a
+// TNP output writes it, in one piece.
 class RecordReader::Arena {
   public:
     Arena() { nextBlock(kBlockSize); }
     // Inline: every line of a record is kept here.
     std::string_view keep(std::string_view text) {
-        if (text.size() > room_) nextBlock(text.size());
+        const std::size_t size = text.size() + kLineEnd.size();
+        if (size > room_) nextBlock(size);
         char* at = next_;
         copyBytes(at, text.data(), text.size());
-        next_ += text.size();
-        room_ -= text.size();
+        at[text.size()] = kLineEnd[0];
+        at[text.size() + 1] = kLineEnd[1];
+        next_ += size;
+        room_ -= size;
         return {at, text.size()};
     }
-    void clear() { use(0); }
+    // Whether the lines kept since the last clear() lie one after another in one block.
+    bool inOnePiece() const { return !spread_; }
+    void clear() {
+        use(0);
+        spread_ = false;
+    }
 
   private:
     static constexpr std::size_t kBlockSize = 1 << 16;
@@ -38,8 +48,9 @@ class RecordReader::Arena {
     }
     void nextBlock(std::size_t needed) {
         // A block that holds nothing yet is passed over only when it is too small.
-        std::size_t block =
-            blocks_.empty() || next_ == blocks_[current_].bytes.get() ? current_ : current_ + 1;
+        const bool holding = !blocks_.empty() && next_ != blocks_[current_].bytes.get();
+        spread_ = spread_ || holding;
+        std::size_t block = holding ? current_ + 1 : current_;
         while (block < blocks_.size() && blocks_[block].size < needed) ++block;
         if (block == blocks_.size()) {
             const std::size_t size = std::max(kBlockSize, needed);
@@ -52,10 +63,14 @@ class RecordReader::Arena {
     std::size_t current_ = 0;
     char* next_ = nullptr;  // the first free byte of the current block
     std::size_t room_ = 0;  // the free bytes from there
+    bool spread_ = false;   // the lines kept since clear() began in an earlier block
 };
 
 RecordReader::RecordReader(RecordSink& sink, Options options)
-    : sink_(sink), options_(options), arena_(std::make_unique<Arena>()) {}
+    : sink_(sink),
+      options_(options),
+      headerValues_(sink.readsHeaderValues()),
+      arena_(std::make_unique<Arena>()) {}
 
 RecordReader::~RecordReader() = default;
 
@@ -203,13 +218,14 @@ RecordReader::HeaderSlots* RecordReader::slotsOf(LineKind kind) {
     }
 }
 
-void RecordReader::take(HeaderValue& value, const Line& line, std::size_t number) {
+void RecordReader::take(HeaderValue& value, const Line& line, std::size_t number) const {
     value.line = number;
     if (!line.readable()) {
         value.fault = describeFault(line);
         return;
     }
     if (!value.fault.empty()) value.fault.clear();
+    if (!headerValues_) return;
     assignText(value.value, line.value);
     value.height = line.height;
     value.classLetter = line.classLetter;
@@ -226,6 +242,13 @@ void RecordReader::close() {
     record.faults.clear();
     record.notes.clear();
     record.lines = std::span<const NumberedLine>(lines_.data(), bodyEnd);
+    record.written = {};
+    if (arena_->inOnePiece()) {
+        const std::string_view last = lines_[bodyEnd - 1].line.text;
+        const char* begin = lines_.front().line.text.data();
+        record.written = {
+            begin, static_cast<std::size_t>(last.data() + last.size() - begin) + kLineEnd.size()};
+    }
     record.line = lines_.front().number;
     record.name = stray_ ? std::string_view() : lines_.front().line.value;
     record.type = &headers_.type.inForce();

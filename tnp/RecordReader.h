@@ -87,13 +87,14 @@ class RecordReader : public ReadLineSink, public TagListener {
     void open(std::string_view text, LineKind kind, std::size_t number, bool stray);
     void close();
     void judge(Record& record, std::size_t bodyEnd) const;
-    static void take(HeaderValue& value, const Line& line, std::size_t number);
+    void take(HeaderValue& value, const Line& line, std::size_t number) const;
     // The slots a header line sets; null for any other line.
     HeaderSlots* slotsOf(LineKind kind);
     void noteTag(Tag kind, std::string_view line);
 
     RecordSink& sink_;
     Options options_;
+    const bool headerValues_;  // whether the sink reads them
     std::size_t linesGiven_ = 0;
     bool ended_ = false;
     bool switchedOff_ = false;

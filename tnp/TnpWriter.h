@@ -14,15 +14,24 @@ class TnpWriter : public RecordSink {
     // of nearly every line of the master file.
     explicit TnpWriter(LineSink& output)
         : output_(output), file_(dynamic_cast<TextWriter*>(&output)) {}
-    void line(const NumberedLine& line) override { output_.emit(line.line.text); }
+    void line(const NumberedLine& line) override {
+        if (file_)
+            file_->writeLine(line.line.text);
+        else
+            output_.emit(line.line.text);
+    }
     void record(const Record& record) override {
         if (record.leftOut()) return;
-        if (file_) {
+        if (file_ && !record.written.empty()) {
+            file_->writeLines(record.written);
+        } else if (file_) {
             for (const NumberedLine& line : record.lines) file_->writeLine(line.line.text);
         } else {
             for (const NumberedLine& line : record.lines) output_.emit(line.line.text);
         }
     }
+
+    bool readsHeaderValues() const override { return false; }
 
   private:
     LineSink& output_;
