@@ -26,6 +26,10 @@ std::string loweredAscii(std::string_view text) {
     return result;
 }
 
+std::string quotedText(std::string_view text) {
+    return "\"" + visible(text) + "\"";
+}
+
 std::string visible(std::string_view text) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string shown;

@@ -204,6 +204,8 @@ bool parseInteger(std::string_view text, int& value);
 // Text from a file as a message shows it: a control byte, which would garble a terminal or
 // cut a message short, is written out visibly (\0, \x1B); every other byte stays.
 std::string visible(std::string_view text);
+// The same between double quotes, as a message quotes a name or a field: "N51O129".
+std::string quotedText(std::string_view text);
 
 // The conversion error's wording, naming the text that would not convert.
 std::string notAnIntegerMessage(std::string_view text);

@@ -120,7 +120,7 @@ std::string description(const MasterAirspace& a) {
     if (ownClass(a) && a.classLetter) parts.push_back("class " + std::string(1, a.classLetter));
     parts.push_back(visible(a.base.empty() ? kNothing : a.base) + " to " +
                     visible(a.tops.empty() ? kNothing : a.tops));
-    return quotedName(a.name) + ": " + join(parts, ", ");
+    return quotedText(a.name) + ": " + join(parts, ", ");
 }
 
 std::string boundaryFacet(const Shape& before, const Shape& after) {
@@ -176,8 +176,8 @@ class Builder {
                 ++report_.counts.same;
                 continue;
             }
-            std::string text = renamed ? quotedName(before.name) + " -> " + quotedName(after.name)
-                                       : quotedName(after.name);
+            std::string text = renamed ? quotedText(before.name) + " -> " + quotedText(after.name)
+                                       : quotedText(after.name);
             if (!differences.empty()) text += ": " + join(differences, "; ");
             add(newPlace(n), {renamed ? ChangeKind::Renamed : ChangeKind::Changed,
                               ChangeSubject::Airspace,
@@ -203,9 +203,9 @@ class Builder {
     void divisions() {
         for (const Division& split : m_.splits) {
             std::vector<std::string> names;
-            for (std::size_t p : split.parts) names.push_back(quotedName(now_.airspaces[p].name));
+            for (std::size_t p : split.parts) names.push_back(quotedText(now_.airspaces[p].name));
             std::string text =
-                quotedName(old_.airspaces[split.whole].name) + " -> " + join(names, ", ") +
+                quotedText(old_.airspaces[split.whole].name) + " -> " + join(names, ", ") +
                 partDifferences(old_.airspaces[split.whole], now_, split.parts, false);
             add(newPlace(split.parts.front()), {ChangeKind::Split,
                                                 ChangeSubject::Airspace,
@@ -216,9 +216,9 @@ class Builder {
         }
         for (const Division& join : m_.joins) {
             std::vector<std::string> names;
-            for (std::size_t p : join.parts) names.push_back(quotedName(old_.airspaces[p].name));
+            for (std::size_t p : join.parts) names.push_back(quotedText(old_.airspaces[p].name));
             std::string text = changes::join(names, ", ") + " -> " +
-                               quotedName(now_.airspaces[join.whole].name) +
+                               quotedText(now_.airspaces[join.whole].name) +
                                partDifferences(now_.airspaces[join.whole], old_, join.parts, true);
             add(newPlace(join.whole), {ChangeKind::Joined,
                                        ChangeSubject::Airspace,
@@ -242,7 +242,7 @@ class Builder {
                     {ChangeKind::Removed,
                      ChangeSubject::Entry,
                      before.kind,
-                     noun + " " + quotedName(before.name),
+                     noun + " " + quotedText(before.name),
                      oldRecords[o],
                      {}});
                 continue;
@@ -252,8 +252,8 @@ class Builder {
             const std::string limits = limitsFacet(before.limits, after.limits);
             const bool renamed = before.name != after.name;
             if (!renamed && limits.empty()) continue;
-            std::string text = noun + " " + quotedName(before.name);
-            if (renamed) text += " -> " + quotedName(after.name);
+            std::string text = noun + " " + quotedText(before.name);
+            if (renamed) text += " -> " + quotedText(after.name);
             if (!limits.empty()) text += ": " + limits;
             add({sectionOfNew(after.heading), after.line, 0, 0},
                 {renamed ? ChangeKind::Renamed : ChangeKind::Changed, ChangeSubject::Entry,
@@ -266,7 +266,7 @@ class Builder {
                 {ChangeKind::Added,
                  ChangeSubject::Entry,
                  after.kind,
-                 std::string(entryNoun(after.kind)) + " " + quotedName(after.name),
+                 std::string(entryNoun(after.kind)) + " " + quotedText(after.name),
                  {},
                  newRecords[n]});
         }
@@ -285,7 +285,7 @@ class Builder {
                 {ChangeKind::Retitled,
                  ChangeSubject::Block,
                  {},
-                 "block " + quotedName(old_.headings[h]) + " -> " + quotedName(now_.headings[to]),
+                 "block " + quotedText(old_.headings[h]) + " -> " + quotedText(now_.headings[to]),
                  std::move(before),
                  std::move(after)});
         }
@@ -389,7 +389,7 @@ class Builder {
         const std::string& from = old_.headings[before.heading];
         const std::string& to = now_.headings[after.heading];
         if (from != to && m_.retitledAs[before.heading] != after.heading)
-            found.push_back("block " + quotedName(from) + " -> " + quotedName(to));
+            found.push_back("block " + quotedText(from) + " -> " + quotedText(to));
         return found;
     }
 
@@ -402,7 +402,7 @@ class Builder {
             const std::vector<std::string> differences =
                 partsAreOld ? facets(part, whole, false) : facets(whole, part, false);
             if (!differences.empty())
-                text += "; " + quotedName(part.name) + ": " + join(differences, "; ");
+                text += "; " + quotedText(part.name) + ": " + join(differences, "; ");
         }
         return text;
     }
@@ -424,7 +424,7 @@ class Builder {
         return {ChangeKind::Unreadable,
                 ChangeSubject::Airspace,
                 {},
-                (name.empty() ? std::string("lines with no TITLE") : quotedName(name)) +
+                (name.empty() ? std::string("lines with no TITLE") : quotedText(name)) +
                     ": not compared, as its record cannot be read in " + where,
                 std::move(before),
                 std::move(after)};
@@ -487,10 +487,6 @@ std::string_view entryNoun(EntryKind kind) {
             return tagRow(Tag::RAA).Noun;
     }
     return {};
-}
-
-std::string quotedName(std::string_view name) {
-    return "\"" + visible(name) + "\"";
 }
 
 ChangeReport compareMasters(const MasterRead& old, const MasterRead& now,

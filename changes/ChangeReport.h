@@ -59,7 +59,5 @@ ChangeReport compareMasters(const MasterRead& old, const MasterRead& now, const 
 std::string_view kindWord(ChangeKind kind);
 // "wave box", "Letter of Agreement", "radio advisory area".
 std::string_view entryNoun(EntryKind kind);
-// A name as the report quotes it: in double quotes, control bytes shown visibly.
-std::string quotedName(std::string_view name);
 
 }  // namespace kestrove::changes

@@ -108,9 +108,9 @@ std::vector<LostChoice> lostChoices(const MasterRead& old, const MasterRead& now
 
 std::string lostChoiceText(const LostChoice& choice) {
     std::string text =
-        choice.what + " " + quotedName(choice.name) + ": matches nothing in the new master";
+        choice.what + " " + quotedText(choice.name) + ": matches nothing in the new master";
     for (std::size_t i = 0; i < choice.successors.size(); ++i)
-        text += (i == 0 ? "; likely successor " : ", ") + quotedName(choice.successors[i]);
+        text += (i == 0 ? "; likely successor " : ", ") + quotedText(choice.successors[i]);
     return text;
 }
 

@@ -8,25 +8,21 @@
 namespace kestrove {
 namespace {
 
-std::string inQuotes(std::string_view name) {
-    return "\"" + visible(name) + "\"";
-}
-
 void tell(const std::filesystem::path& master, const NamedLine& one, const NamedLine& other,
           bool same, std::string_view kind, bool byPrefix, Findings& findings) {
     // Told at the later of the two lines, naming the earlier.
     const NamedLine* first = &one;
     const NamedLine* second = &other;
     if (second->line < first->line) std::swap(first, second);
-    std::string text = "the " + std::string(kind) + " " + inQuotes(second->name);
+    std::string text = "the " + std::string(kind) + " " + quotedText(second->name);
     const std::string line = "line " + std::to_string(first->line);
     if (same)
         text += " has the same name as the one on " + line;
     else if (second->name.size() > first->name.size())
-        text += " begins with " + inQuotes(first->name) + ", the name of the one on " + line;
+        text += " begins with " + quotedText(first->name) + ", the name of the one on " + line;
     else
         text +=
-            " is the beginning of " + inQuotes(first->name) + ", the name of the one on " + line;
+            " is the beginning of " + quotedText(first->name) + ", the name of the one on " + line;
     text += byPrefix ? ": saved names are matched by their beginning, so choosing one chooses both"
                      : ": only the later can be the home club";
     findings.error(master, second->line, text);

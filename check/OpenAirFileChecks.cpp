@@ -23,8 +23,8 @@ class MappingFindings : public MappingReport {
         if (std::find(KnownOpenAirClasses.begin(), KnownOpenAirClasses.end(), code) ==
             KnownOpenAirClasses.end())
             findings_.warning(file_, line,
-                              "\"" + visible(code) +
-                                  "\" is not an OpenAir class that glide computers commonly "
+                              quotedText(code) +
+                                  " is not an OpenAir class that glide computers commonly "
                                   "know");
     }
     void missingColon(std::size_t line) override {

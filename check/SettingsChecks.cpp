@@ -26,8 +26,8 @@ class SettingsFindings : public SettingsReport {
     void section(std::size_t line, std::string_view text) override {
         if (!isSettingsSection(text))
             findings_.warning(file_, line,
-                              "\"" + visible(text) +
-                                  "\" is not a section of the settings file: the line is "
+                              quotedText(text) +
+                                  " is not a section of the settings file: the line is "
                                   "passed over");
     }
     void savedLine(std::size_t line, std::string_view) override { savedLines.push_back(line); }
@@ -56,8 +56,8 @@ std::string unmatchedText(std::string_view saved) {
             return "the line begins with a blank, so it is read as a saved name and not as " +
                    std::string(*word);
     }
-    return "\"" + visible(saved) +
-           "\" names no wave box, Letter of Agreement or radio advisory area of the master "
+    return quotedText(saved) +
+           " names no wave box, Letter of Agreement or radio advisory area of the master "
            "file: that group has left it";
 }
 

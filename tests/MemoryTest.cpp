@@ -121,8 +121,19 @@ bool haveGnuTime() {
     return ::access(kGnuTime, X_OK) == 0;
 }
 
+// Macros: a skip has to return from the test itself.
+#define SKIP_UNLESS_GNU_TIME() \
+    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed"
+#ifdef KESTROVE_ASAN
+#define SKIP_UNLESS_PEAK_MEASURED()                                                            \
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so its peak does not " \
+                    "measure the program"
+#else
+#define SKIP_UNLESS_PEAK_MEASURED() SKIP_UNLESS_GNU_TIME()
+#endif
+
 TEST(Scaling, TimeGrowsInStepWithTheLines) {
-    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    SKIP_UNLESS_GNU_TIME();
     TwoSizes sizes;
     // Ten times the lines may cost ten times the time, with room for the machine's noise
     // and for the start-up that the small run cannot spread.
@@ -130,11 +141,7 @@ TEST(Scaling, TimeGrowsInStepWithTheLines) {
 }
 
 TEST(Scaling, PeakMemoryGrowsOnlyWithTheEntryLists) {
-#ifdef KESTROVE_ASAN
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so its peak does not "
-                    "measure the program";
-#endif
-    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    SKIP_UNLESS_PEAK_MEASURED();
     TwoSizes sizes;
     EXPECT_LE(sizes.bigRun.peakKiB - sizes.smallRun.peakKiB, sizes.allowanceKiB());
 }
@@ -142,7 +149,7 @@ TEST(Scaling, PeakMemoryGrowsOnlyWithTheEntryLists) {
 // The map's SVG is painted as the airspaces come, in passes over the master file: it holds no
 // airspace, and each pass takes time in step with the lines.
 TEST(Scaling, TheMapOfALongMasterFileGrowsOnlyWithTheEntryListsAndInStepWithTheLines) {
-    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    SKIP_UNLESS_GNU_TIME();
     TwoSizes sizes(svgMap);
     EXPECT_LE(sizes.bigRun.cpuSeconds, 25 * sizes.smallRun.cpuSeconds + 0.3);
 #ifndef KESTROVE_ASAN
@@ -155,7 +162,7 @@ TEST(Scaling, ManySavedNamesOnALongMasterFileStartInUnderASecond) {
 #ifdef KESTROVE_ASAN
     GTEST_SKIP() << "AddressSanitizer slows the program many times over";
 #endif
-    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    SKIP_UNLESS_GNU_TIME();
     ScratchFolder scratch;
     writeBigMaster(scratch / "KestroveDataSource.sua", 1000000);
     std::vector<std::string> settings{"[WAVEBOXSection]"};
@@ -168,11 +175,7 @@ TEST(Scaling, ManySavedNamesOnALongMasterFileStartInUnderASecond) {
 
 // A damaged master file of zero bytes ends at its first line over 1 MiB, not when memory does.
 TEST(Scaling, AMasterFileOfZeroBytesCostsNoMoreMemoryThanAGoodOne) {
-#ifdef KESTROVE_ASAN
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so its peak does not "
-                    "measure the program";
-#endif
-    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    SKIP_UNLESS_PEAK_MEASURED();
     ScratchFolder scratch;
     const fs::path master = scratch / "KestroveDataSource.sua";
     writeBytes(master, "*UK_1226.sua\r\n");
@@ -193,11 +196,7 @@ TEST(Scaling, AMasterFileOfZeroBytesCostsNoMoreMemoryThanAGoodOne) {
 // million faults, and one that repeats its names a thousand times over, cost no memory for
 // their findings, and the second no time for every pair of its names.
 TEST(Scaling, TheCheckOfAMillionFaultsKeepsNoneOfThem) {
-#ifdef KESTROVE_ASAN
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so its peak does not "
-                    "measure the program";
-#endif
-    if (!haveGnuTime()) GTEST_SKIP() << kGnuTime << " (Debian package time) is not installed";
+    SKIP_UNLESS_PEAK_MEASURED();
     ScratchFolder scratch;
     const fs::path faulty = scratch / "faulty", repeated = scratch / "repeated";
     fs::create_directories(faulty);

@@ -520,7 +520,7 @@ void readLine(std::string_view text, LineKind kind, Line& line) {
 std::string describeFault(const Line& line) {
     const std::string keyword(keywordOf(line.kind));
     const std::string field(line.faultField);
-    const std::string text = "\"" + visible(line.faultText) + "\"";
+    const std::string text = quotedText(line.faultText);
     switch (line.fault) {
         case LineFault::None:
             return {};
