@@ -4,6 +4,7 @@
 
 #include "openair/ClassAndTypeWriter.h"
 #include "openair/WriteOpenAirLine.h"
+#include "run/PassThread.h"
 #include "tnp/RecordReader.h"
 #include "tnp/TnpWriter.h"
 
@@ -68,7 +69,7 @@ PassEnd runPipeline(const SelectionModel& model, LineSource& master, LineSink& o
         sink = tee.get();
     }
     tnp::RecordReader reader(*sink, {.origin = &master});
-    const PassEnd end = RunFilterPass(model, master, reader, &reader);
+    const PassEnd end = runPassBeside(model, master, reader);
     reader.finish();
     return end;
 }

@@ -35,7 +35,7 @@ class RecordReader::Arena {
     }
 
   private:
-    static constexpr std::size_t kBlockSize = 1 << 16;
+    static constexpr std::size_t kBlockSize = 1 << 15;
     struct Block {
         std::unique_ptr<char[]> bytes;
         std::size_t size;
@@ -99,18 +99,26 @@ inline void RecordReader::inside(std::string_view text, LineKind kind, std::size
 // Nearly every line of a record stays in it: that is decided here in a few tests, and the line
 // kept at once. Everything else, the tags of a master file read directly among it, goes the
 // long way.
-void RecordReader::emitRead(std::string_view text, LineKind kind) {
-    ++linesGiven_;
+inline void RecordReader::readNumbered(std::string_view text, LineKind kind, std::size_t number) {
     if (open_ && !(options_.tagsInLines && kind == LineKind::Comment) && staysInRecord(kind)) {
-        inside(text, kind, lineNumber());
+        inside(text, kind, number);
         return;
     }
-    emitBetween(text, kind);
+    emitBetween(text, kind, number);
 }
 
-void RecordReader::emitBetween(std::string_view text, LineKind kind) {
+void RecordReader::emitRead(std::string_view text, LineKind kind) {
+    ++linesGiven_;
+    readNumbered(text, kind, lineNumber());
+}
+
+void RecordReader::emitNumbered(std::string_view text, LineKind kind, std::size_t number) {
+    ++linesGiven_;
+    readNumbered(text, kind, number);
+}
+
+void RecordReader::emitBetween(std::string_view text, LineKind kind, std::size_t number) {
     if (ended_) return;
-    const std::size_t number = lineNumber();
     if (options_.tagsInLines && kind == LineKind::Comment) {
         const Tag found = filterTagOf(text);
         if (found != Tag::None) noteTag(found, text);

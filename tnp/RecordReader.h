@@ -34,6 +34,9 @@ class RecordReader : public ReadLineSink, public TagListener {
 
     using ReadLineSink::emit;
     void emitRead(std::string_view text, LineKind kind) override;
+    // A line whose number in the master file comes with it, as from a filter pass that runs
+    // on another thread and so cannot be asked where it stands.
+    void emitNumbered(std::string_view text, LineKind kind, std::size_t number);
     void tagLine(Tag kind, std::string_view line) override;
     // Ends the last record when no END line did.
     void finish();
@@ -81,7 +84,8 @@ class RecordReader : public ReadLineSink, public TagListener {
             return isBoundary(kind) || (isNeutral(kind) && trailingNeutral_ < kMostHeldComments);
         return true;
     }
-    void emitBetween(std::string_view text, LineKind kind);
+    void readNumbered(std::string_view text, LineKind kind, std::size_t number);
+    void emitBetween(std::string_view text, LineKind kind, std::size_t number);
     void outside(const Line& line, std::size_t number);
     void inside(std::string_view text, LineKind kind, std::size_t number);
     void open(std::string_view text, LineKind kind, std::size_t number, bool stray);
