@@ -26,13 +26,17 @@ constexpr std::size_t kWakeAt = kBlockCount / 2;
 
 enum class Event : std::uint8_t { Line, Tag };
 
-// Before the bytes of each line or tag in a block.
+// Before the bytes of each line or tag in a block; eight bytes, as a line's own are hardly
+// three times as many and every byte crosses from one processor's cache to the other's. A
+// line's number is told as the step from the number before, a far step by the number itself
+// in eight bytes after the head.
 struct EventHead {
+    std::uint32_t size;
     Event event;
     std::uint8_t kind;  // the line's LineKind or the Tag
-    std::uint32_t size;
-    std::size_t number;  // the line's in the master file
+    std::uint16_t step;
 };
+constexpr std::uint16_t kFarStep = 0xFFFF;
 
 struct Block {
     std::vector<char> bytes = std::vector<char>(kBlockSize);
@@ -116,26 +120,41 @@ class Handover {
 class BlockWriter : public tnp::ReadLineSink, public TagListener {
   public:
     BlockWriter(Handover& handover, const LineSource& master)
-        : handover_(handover), master_(master), block_(handover.takeFree()) {}
+        : handover_(handover), master_(master) {
+        use(handover.takeFree());
+    }
 
     using ReadLineSink::emit;
+    // Inline, and the usual case in a few moves: every line of the master file passes here.
     void emitRead(std::string_view text, tnp::LineKind kind) override {
-        put(Event::Line, static_cast<std::uint8_t>(kind), master_.lineNumber(), text);
+        const std::size_t number = master_.lineNumber();
+        const std::size_t step = number - number_;
+        if (step < kFarStep &&
+            sizeof(EventHead) + text.size() <= static_cast<std::size_t>(end_ - at_)) {
+            const EventHead made{static_cast<std::uint32_t>(text.size()), Event::Line,
+                                 static_cast<std::uint8_t>(kind), static_cast<std::uint16_t>(step)};
+            std::memcpy(at_, &made, sizeof made);
+            copyBytes(at_ + sizeof made, text.data(), text.size());
+            at_ += sizeof made + text.size();
+            number_ = number;
+            return;
+        }
+        putInNext(static_cast<std::uint8_t>(kind), number, text);
     }
     void emitPieces(std::span<const std::string_view> pieces) override {
         std::size_t size = 0;
         for (std::string_view piece : pieces) size += piece.size();
-        char* at = room(size);
-        const char* text = at + sizeof(EventHead);
+        const std::size_t number = master_.lineNumber();
+        char* at = room(number, size);
+        const char* const text = at;
         for (std::string_view piece : pieces) {
-            copyBytes(at + sizeof(EventHead), piece.data(), piece.size());
+            copyBytes(at, piece.data(), piece.size());
             at += piece.size();
         }
-        const std::string_view line(text, size);
-        head(Event::Line, static_cast<std::uint8_t>(tnp::kindOf(line)), master_.lineNumber(), size);
+        head(Event::Line, static_cast<std::uint8_t>(tnp::kindOf({text, size})), number, size);
     }
     void tagLine(Tag kind, std::string_view line) override {
-        put(Event::Tag, static_cast<std::uint8_t>(kind), 0, line);
+        put(Event::Tag, static_cast<std::uint8_t>(kind), number_, line);
     }
 
     void finish(PassEnd end) {
@@ -148,50 +167,86 @@ class BlockWriter : public tnp::ReadLineSink, public TagListener {
     }
 
   private:
-    // Inline, with the copy's own few moves: every line of the master file passes here.
+    // The rest of emitRead, out of line, so that the usual case saves no registers for it.
+    [[gnu::noinline]] void putInNext(std::uint8_t kind, std::size_t number, std::string_view text);
     void put(Event event, std::uint8_t kind, std::size_t number, std::string_view text) {
-        copyBytes(room(text.size()) + sizeof(EventHead), text.data(), text.size());
+        copyBytes(room(number, text.size()), text.data(), text.size());
         head(event, kind, number, text.size());
     }
-    // Where the event of a text of this size goes, in this block or the next.
-    char* room(std::size_t size) {
-        const std::size_t needed = sizeof(EventHead) + size;
-        if (block_->used + needed > block_->bytes.size()) {
-            if (block_->used > 0) {
-                handover_.giveFull(block_);
-                block_ = handover_.takeFree();
+    // Where the text of an event of this number and size goes, in this block or the next.
+    char* room(std::size_t number, std::size_t size) {
+        far_ = number - number_ >= kFarStep;
+        const std::size_t needed = sizeof(EventHead) + (far_ ? sizeof number : 0) + size;
+        if (needed > static_cast<std::size_t>(end_ - at_)) {
+            if (at_ != block_->bytes.data()) {
+                passOn();
+                use(handover_.takeFree());
             }
             // A line longer than a block has one of its own.
-            if (needed > block_->bytes.size()) block_->bytes.resize(needed);
+            if (needed > block_->bytes.size()) {
+                block_->bytes.resize(needed);
+                use(block_);
+            }
         }
-        return block_->bytes.data() + block_->used;
+        return at_ + needed - size;
     }
     void head(Event event, std::uint8_t kind, std::size_t number, std::size_t size) {
-        const EventHead made{event, kind, static_cast<std::uint32_t>(size), number};
-        std::memcpy(block_->bytes.data() + block_->used, &made, sizeof made);
-        block_->used += sizeof made + size;
+        const auto step = static_cast<std::uint16_t>(far_ ? kFarStep : number - number_);
+        const EventHead made{static_cast<std::uint32_t>(size), event, kind, step};
+        std::memcpy(at_, &made, sizeof made);
+        at_ += sizeof made;
+        if (far_) {
+            std::memcpy(at_, &number, sizeof number);
+            at_ += sizeof number;
+        }
+        at_ += size;
+        number_ = number;
+    }
+    void use(Block* block) {
+        block_ = block;
+        at_ = block->bytes.data();
+        end_ = at_ + block->bytes.size();
+    }
+    void passOn() {
+        block_->used = static_cast<std::size_t>(at_ - block_->bytes.data());
+        handover_.giveFull(block_);
     }
     void passLast() {
         block_->last = true;
-        handover_.giveFull(block_);
+        passOn();
     }
 
     Handover& handover_;
     const LineSource& master_;
-    Block* block_;
+    Block* block_ = nullptr;
+    char* at_ = nullptr;      // the block's first free byte
+    char* end_ = nullptr;     // one past its last
+    std::size_t number_ = 0;  // of the last event
+    bool far_ = false;        // the event being put is a far step from it
 };
 
+void BlockWriter::putInNext(std::uint8_t kind, std::size_t number, std::string_view text) {
+    put(Event::Line, kind, number, text);
+}
+
 // Hands the reader what one block holds; whether it was the pass's last.
-bool replay(const Block& block, tnp::RecordReader& reader) {
+bool replay(const Block& block, std::size_t& number, tnp::RecordReader& reader) {
     const char* at = block.bytes.data();
     const char* const end = at + block.used;
     while (at < end) {
         EventHead head;
         std::memcpy(&head, at, sizeof head);
-        const std::string_view text(at + sizeof head, head.size);
-        at += sizeof head + head.size;
+        at += sizeof head;
+        if (head.step == kFarStep) {
+            std::memcpy(&number, at, sizeof number);
+            at += sizeof number;
+        } else {
+            number += head.step;
+        }
+        const std::string_view text(at, head.size);
+        at += head.size;
         if (head.event == Event::Line)
-            reader.emitNumbered(text, static_cast<tnp::LineKind>(head.kind), head.number);
+            reader.emitNumbered(text, static_cast<tnp::LineKind>(head.kind), number);
         else
             reader.tagLine(static_cast<Tag>(head.kind), text);
     }
@@ -239,9 +294,10 @@ PassEnd runPassBeside(const SelectionModel& model, LineSource& master, tnp::Reco
         return RunFilterPass(model, master, reader, &reader);
     }
     PassJoin join(handover, pass);
+    std::size_t number = 0;
     for (;;) {
         Block* block = handover.takeFull();
-        if (replay(*block, reader)) {
+        if (replay(*block, number, reader)) {
             if (block->error) std::rethrow_exception(block->error);
             return block->end;
         }

@@ -112,6 +112,23 @@ TEST(PassThread, HandsOnWhatThePassInLineDoes) {
     }
 }
 
+// A format that drops what is switched off passes over a long stretch of the master: the next
+// line's number lies far beyond the last one handed on.
+TEST(PassThread, NumbersLinesFarBeyondTheLastOneHandedOn) {
+    Lines master{"*TEST_0125.sua", "INCLUDE=NO", "TITLE=Hidden", "CLASS=D"};
+    master.insert(master.end(), 70000, "POINT=N510000 W0010000");
+    for (const char* line :
+         {"INCLUDE=YES", "TITLE=Shown", "CLASS=D", "BASE=SFC", "TOPS=FL65",
+          "POINT=N510000 W0010000", "POINT=N511000 W0010000", "POINT=N511000 W0011000", "END"})
+        master.push_back(line);
+    const PassRun inLine = runWay(Way::InLine, modelWith(1), master);
+    const PassRun beside = runWay(Way::Beside, modelWith(1), master);
+    ASSERT_GE(inLine.told.size(), 2u);
+    const std::string& shown = inLine.told[inLine.told.size() - 2];
+    EXPECT_EQ(shown.rfind("record 70006 Shown", 0), 0u) << shown;
+    EXPECT_EQ(beside.told, inLine.told);
+}
+
 TEST(PassThread, AnErrorOfThePassComesAfterTheLinesBeforeIt) {
     Lines master = longMaster(20);
     std::size_t limit = master.size();
