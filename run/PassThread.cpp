@@ -91,7 +91,6 @@ class Handover {
     }
     void giveFree(Block* block) {
         std::unique_lock lock(mutex_);
-        block->used = 0;
         free_.push_back(block);
         const bool wake = passWaits_ && free_.size() >= kWakeAt;
         lock.unlock();
@@ -139,7 +138,7 @@ class BlockWriter : public tnp::ReadLineSink, public TagListener {
             number_ = number;
             return;
         }
-        putInNext(static_cast<std::uint8_t>(kind), number, text);
+        put(Event::Line, static_cast<std::uint8_t>(kind), number, text);
     }
     void emitPieces(std::span<const std::string_view> pieces) override {
         std::size_t size = 0;
@@ -167,9 +166,9 @@ class BlockWriter : public tnp::ReadLineSink, public TagListener {
     }
 
   private:
-    // The rest of emitRead, out of line, so that the usual case saves no registers for it.
-    [[gnu::noinline]] void putInNext(std::uint8_t kind, std::size_t number, std::string_view text);
-    void put(Event event, std::uint8_t kind, std::size_t number, std::string_view text) {
+    // Out of line, so that the usual case of emitRead saves no registers for the rest.
+    [[gnu::noinline]] void put(Event event, std::uint8_t kind, std::size_t number,
+                               std::string_view text) {
         copyBytes(room(number, text.size()), text.data(), text.size());
         head(event, kind, number, text.size());
     }
@@ -224,10 +223,6 @@ class BlockWriter : public tnp::ReadLineSink, public TagListener {
     std::size_t number_ = 0;  // of the last event
     bool far_ = false;        // the event being put is a far step from it
 };
-
-void BlockWriter::putInNext(std::uint8_t kind, std::size_t number, std::string_view text) {
-    put(Event::Line, kind, number, text);
-}
 
 // Hands the reader what one block holds; whether it was the pass's last.
 bool replay(const Block& block, std::size_t& number, tnp::RecordReader& reader) {
