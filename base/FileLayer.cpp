@@ -11,6 +11,10 @@ int FileLayer::write(std::FILE* file, std::string_view bytes) {
     return errno != 0 ? errno : EIO;
 }
 
+void FileLayer::startWriting(std::FILE* file, std::uint64_t from, std::size_t size) {
+    startWritingToDisk(file, from, size);
+}
+
 int FileLayer::sync(std::FILE* file) {
     return std::fflush(file) != 0 ? errno : syncToDisk(file);
 }

@@ -2,6 +2,8 @@
 // disk that fills up, fails or loses power, the way the platform would.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -13,6 +15,9 @@ class FileLayer {
     virtual ~FileLayer() = default;
     // Each returns 0 or the platform's error number.
     virtual int write(std::FILE* file, std::string_view bytes);
+    // Has the disk start writing bytes written before, from that offset on, without waiting:
+    // the sync at the end then has less to wait for. Where the platform cannot, nothing.
+    virtual void startWriting(std::FILE* file, std::uint64_t from, std::size_t size);
     // Flushes and puts the bytes on the disk, so that a crash cannot leave the file short.
     virtual int sync(std::FILE* file);
     // Gives the open file, from, the name to in the same folder, replacing what is there.

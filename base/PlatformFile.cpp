@@ -125,6 +125,9 @@ void removeIfNoneHolds(const std::filesystem::path& file) {
     _wremove(file.c_str());
 }
 
+// Windows writes a file's cached bytes out by itself soon enough; there is no call to hurry it.
+void startWritingToDisk(std::FILE*, std::uint64_t, std::size_t) {}
+
 int syncToDisk(std::FILE* file) {
     return _commit(_fileno(file)) == 0 ? 0 : errno;
 }
@@ -247,6 +250,15 @@ void removeIfNoneHolds(const std::filesystem::path& file) {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillNamed(descriptor, file))
         ::unlink(file.c_str());
     ::close(descriptor);
+}
+
+void startWritingToDisk([[maybe_unused]] std::FILE* file, [[maybe_unused]] std::uint64_t from,
+                        [[maybe_unused]] std::size_t size) {
+#ifdef __linux__
+    // Only a hint: the sync at the end still reports whatever fails.
+    ::sync_file_range(::fileno(file), static_cast<off_t>(from), static_cast<off_t>(size),
+                      SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 int syncToDisk(std::FILE* file) {

@@ -2,6 +2,8 @@
 // call to the operating system outside the C++ library stands in PlatformFile.cpp.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,10 @@ std::FILE* createNewFile(const std::filesystem::path& file);
 // Removes a file made by createNewFile unless a live process holds it open: what a run killed
 // outright left behind. Where the platform cannot tell, the file stays.
 void removeIfNoneHolds(const std::filesystem::path& file);
+
+// Has the disk start writing size bytes of the file from the offset from, written to the
+// system before, and returns at once; where the platform cannot, it does nothing.
+void startWritingToDisk(std::FILE* file, std::uint64_t from, std::size_t size);
 
 // Pushes a flushed file's bytes to the disk. Returns 0 or the platform's error number; a
 // file system that cannot sync at all is no error.

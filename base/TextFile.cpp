@@ -139,17 +139,39 @@ void TextWriter::emitPieces(std::span<const std::string_view> pieces) {
 }
 
 void TextWriter::putAfterFlush(std::string_view bytes) {
-    flushBuffer();
+    handOverBuffer();
     if (bytes.size() < kBufferSize) {
         std::memcpy(buffer_.get(), bytes.data(), bytes.size());
         used_ = bytes.size();
-    } else if (int error = disk_.write(file_, bytes); error != 0) {
-        fail(error);
+    } else {
+        flushBuffer();
+        if (int error = disk_.write(file_, bytes); error != 0) fail(error);
     }
 }
 
+void TextWriter::handOverBuffer() {
+    if (file_ == nullptr) fail(EBADF);
+    if (!behind_ && !writesInLine_) {
+        try {
+            behind_ = std::make_unique<WriteBehind>(disk_, file_, kBufferSize);
+        } catch (const std::system_error&) {
+            writesInLine_ = true;
+        }
+    }
+    if (!behind_) {
+        flushBuffer();
+        return;
+    }
+    if (int error = behind_->write(buffer_, used_); error != 0) fail(error);
+    used_ = 0;
+}
+
+// Writes the buffer here, after everything handed over before.
 void TextWriter::flushBuffer() {
     if (file_ == nullptr) fail(EBADF);
+    if (behind_) {
+        if (int error = behind_->finish(); error != 0) fail(error);
+    }
     if (used_ == 0) return;
     if (int error = disk_.write(file_, std::string_view(buffer_.get(), used_)); error != 0)
         fail(error);
@@ -177,6 +199,7 @@ void TextWriter::createTemporaryFile() {
 // commit returns, the new one. The file stays open, and so held, until it has its name.
 void TextWriter::commit() {
     flushBuffer();
+    behind_.reset();
     if (int error = disk_.sync(file_); error != 0) fail(error);
     if (int error = disk_.rename(file_, temporary_, target_); error != 0) fail(error);
     temporary_.clear();
@@ -197,6 +220,8 @@ void TextWriter::fail(const std::string& detail) {
 }
 
 void TextWriter::discard() {
+    // The thread writing behind lets go of the file first.
+    behind_.reset();
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;

@@ -14,6 +14,7 @@
 #include "base/LineSink.h"
 #include "base/LineSource.h"
 #include "base/TextUtil.h"
+#include "base/WriteBehind.h"
 
 namespace kestrove {
 
@@ -74,6 +75,7 @@ class TextWriter : public LineSink {
     }
     void createTemporaryFile();
     void putAfterFlush(std::string_view bytes);
+    void handOverBuffer();
     void flushBuffer();
     [[noreturn]] void fail(int error);
     [[noreturn]] void fail(const std::string& detail);
@@ -89,6 +91,10 @@ class TextWriter : public LineSink {
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
+    // Full buffers are written on a thread of its own, started with the first one: a file
+    // that never fills one, as settings files never do, starts none.
+    std::unique_ptr<WriteBehind> behind_;
+    bool writesInLine_ = false;  // no thread could be started
 };
 
 }  // namespace kestrove

@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <memory>
 
+#include "FailingDisk.h"
 #include "TestSupport.h"
 #include "base/KestroveError.h"
 #include "base/TemporaryFiles.h"
@@ -133,6 +136,77 @@ TEST(TextWriter, LeavesTheFileOfAnotherRunStillWriting) {
     EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// One write of the disk's fails, the one after calls through the layer, and none other:
+// an error that must not be lost because the writes after it went well.
+class OneBadWrite : public FileLayer {
+  public:
+    explicit OneBadWrite(int goodWrites) : goodWrites_(goodWrites) {}
+    int write(std::FILE* file, std::string_view bytes) override {
+        if (goodWrites_-- == 0) return EIO;
+        return FileLayer::write(file, bytes);
+    }
+
+  private:
+    int goodWrites_;
+};
+
+// A file of many buffers, with a line longer than one among them, and lines already ending
+// CR LF: the buffers are written behind the one being filled, so the disk may refuse any of
+// them while the writer has gone on. Whichever it is, the run fails and the old file stays;
+// with room enough, the file is every byte in order.
+TEST(TextWriter, AFileOfManyBuffersIsWrittenWholeOrNotAtAll) {
+    std::vector<std::string> lines;
+    std::string expected;
+    for (int i = 0; i < 30000; ++i) {
+        lines.push_back("POINT=N5" + std::to_string(i % 10) + std::string(i % 37, 'x'));
+        if (i == 12345) lines.push_back(std::string(200000, 'L'));
+    }
+    const std::string record = "TITLE=A\r\nBASE=SFC\r\n";
+    for (const std::string& line : lines) expected += line + "\r\n";
+    expected += record;
+    const long long size = static_cast<long long>(expected.size());
+    struct Disk {
+        std::string name;
+        std::function<std::unique_ptr<FileLayer>()> make;
+        std::string error;  // what the run says, after the target's name
+    };
+    auto full = [](long long room) { return [room] { return std::make_unique<FullDisk>(room); }; };
+    auto bad = [](int good) { return [good] { return std::make_unique<OneBadWrite>(good); }; };
+    const Disk disks[] = {
+        {"no room", full(0), "No space left on device"},
+        {"room for one buffer", full(65536), "No space left on device"},
+        {"room for all but a byte", full(size - 1), "No space left on device"},
+        {"the first write fails", bad(0), "Input/output error"},
+        {"the second write fails", bad(1), "Input/output error"},
+        {"the fifth write fails", bad(4), "Input/output error"},
+        {"room enough", full(size), ""},
+    };
+    for (const Disk& row : disks) {
+        SCOPED_TRACE(row.name);
+        ScratchFolder folder;
+        const fs::path target = folder / "out.sua";
+        writeBytes(target, "old\r\n");
+        const std::unique_ptr<FileLayer> disk = row.make();
+        std::string error;
+        try {
+            TextWriter writer(target, *disk);
+            for (const std::string& line : lines) writer.writeLine(line);
+            writer.writeLines(record);
+            writer.commit();
+        } catch (const KestroveError& caught) {
+            error = caught.what();
+        }
+        if (row.error.empty()) {
+            EXPECT_EQ(error, "");
+            EXPECT_TRUE(readBytes(target) == expected);
+        } else {
+            EXPECT_EQ(error, target.string() + ": " + row.error);
+            EXPECT_EQ(readBytes(target), "old\r\n");
+        }
+        EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+    }
 }
 
 TEST(TextWriter, AnInterruptionRemovesTheFileBeingWritten) {

@@ -1,0 +1,59 @@
+#include "base/WriteBehind.h"
+
+#include <string_view>
+#include <utility>
+
+namespace kestrove {
+
+WriteBehind::WriteBehind(FileLayer& disk, std::FILE* file, std::size_t bufferSize)
+    : disk_(disk), file_(file), bufferSize_(bufferSize), thread_([this] { run(); }) {}
+
+WriteBehind::~WriteBehind() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+int WriteBehind::write(std::unique_ptr<char[]>& buffer, std::size_t size) {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !busy_; });
+        if (error_ != 0) return error_;
+        pending_ = std::exchange(buffer, std::move(spare_));
+        pendingSize_ = size;
+        busy_ = true;
+    }
+    changed_.notify_all();
+    // The second buffer is made only once a file outgrows the first.
+    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(bufferSize_);
+    return 0;
+}
+
+int WriteBehind::finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    return error_;
+}
+
+void WriteBehind::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return busy_ || stopping_; });
+        if (stopping_) return;
+        const std::string_view bytes(pending_.get(), pendingSize_);
+        lock.unlock();
+        const int error = disk_.write(file_, bytes);
+        if (error == 0) disk_.startWriting(file_, written_, bytes.size());
+        lock.lock();
+        error_ = error;
+        written_ += bytes.size();
+        spare_ = std::move(pending_);
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace kestrove
