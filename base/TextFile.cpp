@@ -140,7 +140,7 @@ void TextWriter::emitPieces(std::span<const std::string_view> pieces) {
 
 void TextWriter::putAfterFlush(std::string_view bytes) {
     handOverBuffer();
-    if (bytes.size() < kBufferSize) {
+    if (bytes.size() < capacity_) {
         std::memcpy(buffer_.get(), bytes.data(), bytes.size());
         used_ = bytes.size();
     } else {
@@ -153,7 +153,7 @@ void TextWriter::handOverBuffer() {
     if (file_ == nullptr) fail(EBADF);
     if (!behind_ && !writesInLine_) {
         try {
-            behind_ = std::make_unique<WriteBehind>(disk_, file_, kBufferSize);
+            behind_ = std::make_unique<WriteBehind>(disk_, file_);
         } catch (const std::system_error&) {
             writesInLine_ = true;
         }
@@ -163,6 +163,7 @@ void TextWriter::handOverBuffer() {
         return;
     }
     if (int error = behind_->write(buffer_, used_); error != 0) fail(error);
+    capacity_ = WriteBehind::kBufferSize;
     used_ = 0;
 }
 

@@ -43,7 +43,7 @@ class TextWriter : public LineSink {
 
     void writeLine(std::string_view line) {
         // One check for the line and its end: this runs for every line of an output.
-        if (line.size() + 2 <= kBufferSize - used_) {
+        if (line.size() + 2 <= capacity_ - used_) {
             char* at = buffer_.get() + used_;
             copyBytes(at, line.data(), line.size());
             at[line.size()] = '\r';
@@ -66,7 +66,7 @@ class TextWriter : public LineSink {
 
   private:
     void put(std::string_view bytes) {
-        if (bytes.size() <= kBufferSize - used_) {
+        if (bytes.size() <= capacity_ - used_) {
             std::char_traits<char>::copy(buffer_.get() + used_, bytes.data(), bytes.size());
             used_ += bytes.size();
         } else {
@@ -81,6 +81,7 @@ class TextWriter : public LineSink {
     [[noreturn]] void fail(const std::string& detail);
     void discard();
 
+    // The first buffer: a file that needs no more is written at commit, in one piece.
     static constexpr std::size_t kBufferSize = 1 << 16;
 
     std::filesystem::path target_;
@@ -90,6 +91,7 @@ class TextWriter : public LineSink {
     FileLayer& disk_;
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = kBufferSize;
     std::size_t used_ = 0;
     // Full buffers are written on a thread of its own, started with the first one: a file
     // that never fills one, as settings files never do, starts none.

@@ -5,8 +5,8 @@
 
 namespace kestrove {
 
-WriteBehind::WriteBehind(FileLayer& disk, std::FILE* file, std::size_t bufferSize)
-    : disk_(disk), file_(file), bufferSize_(bufferSize), thread_([this] { run(); }) {}
+WriteBehind::WriteBehind(FileLayer& disk, std::FILE* file)
+    : disk_(disk), file_(file), thread_([this] { run(); }) {}
 
 WriteBehind::~WriteBehind() {
     {
@@ -24,11 +24,12 @@ int WriteBehind::write(std::unique_ptr<char[]>& buffer, std::size_t size) {
         if (error_ != 0) return error_;
         pending_ = std::exchange(buffer, std::move(spare_));
         pendingSize_ = size;
+        pendingIsOurs_ = std::exchange(handedOurs_, true);
         busy_ = true;
     }
     changed_.notify_all();
     // The second buffer is made only once a file outgrows the first.
-    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(bufferSize_);
+    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
     return 0;
 }
 
@@ -50,7 +51,8 @@ void WriteBehind::run() {
         lock.lock();
         error_ = error;
         written_ += bytes.size();
-        spare_ = std::move(pending_);
+        if (pendingIsOurs_) spare_ = std::move(pending_);
+        pending_.reset();
         busy_ = false;
         changed_.notify_all();
     }
