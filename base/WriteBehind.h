@@ -20,7 +20,7 @@ class WriteBehind {
     // The buffers it gives to fill: each hand-over wakes the thread, and on some machines a
     // wakening costs as much as copying tens of kilobytes, so they are larger than a first
     // buffer need be.
-    static constexpr std::size_t kBufferSize = std::size_t{1} << 18;
+    static constexpr std::size_t kBufferSize = std::size_t{1} << 17;
 
     // Throws std::system_error when no thread can be started.
     WriteBehind(FileLayer& disk, std::FILE* file);
