@@ -18,11 +18,12 @@ namespace kestrove {
 namespace {
 
 // A few blocks of this size go round, few enough that memory stays what one record takes.
-// A thread that waits for the other is woken only when half of them are ready for it: each
-// wakening costs as much as reading many lines.
+// A thread that waits for the other is woken only when two of them are ready for it: each
+// wakening costs as much as reading many lines. The others let the thread that was not
+// waiting go on while the woken one catches up; eight were faster than four, more no faster.
 constexpr std::size_t kBlockSize = std::size_t{1} << 15;
-constexpr std::size_t kBlockCount = 4;
-constexpr std::size_t kWakeAt = kBlockCount / 2;
+constexpr std::size_t kBlockCount = 8;
+constexpr std::size_t kWakeAt = 2;
 
 enum class Event : std::uint8_t { Line, Tag };
 
