@@ -125,9 +125,8 @@ class Scan {
     }
 
     void addClub(std::string_view line) {
-        std::string name(line.substr(tag::kClubNameColumn - 1));
-        model_.GlidingClubs.push_back(name);
-        model_.homeClubChoice.items.push_back(name);
+        const std::string& name =
+            model_.GlidingClubs.emplace_back(line.substr(tag::kClubNameColumn - 1));
         // An unnamed club never stands for "no home club".
         if (!name.empty() && equalsIgnoreCase(name, model_.options.HomeClub)) {
             model_.options.HomeClubIndex = static_cast<int>(model_.GlidingClubs.size());

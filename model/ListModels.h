@@ -29,14 +29,12 @@ class CheckListModel {
     std::vector<CheckListItem> items_;
 };
 
+// A drop-down list's choice. Its items are kept where they come from, not copied here: the
+// home club list is the clubs of the master file, thousands in a large one.
 struct ChoiceModel {
-    std::vector<std::string> items;
     int selected = -1;
 
-    void clear() {
-        items.clear();
-        selected = -1;
-    }
+    void clear() { selected = -1; }
 };
 
 }  // namespace kestrove

@@ -12,9 +12,13 @@ void clearLists(SelectionModel& model) {
     model.waveBoxList.clear();
     model.loaList.clear();
     model.raaList.clear();
-    model.homeClubChoice.clear();
-    model.homeClubChoice.items.emplace_back(kNoHomeClub);
     model.homeClubChoice.selected = 0;
+}
+
+std::vector<std::string_view> homeClubItems(const SelectionModel& model) {
+    std::vector<std::string_view> items{kNoHomeClub};
+    items.insert(items.end(), model.GlidingClubs.begin(), model.GlidingClubs.end());
+    return items;
 }
 
 void takeListStates(SelectionModel& model) {

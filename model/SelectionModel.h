@@ -27,7 +27,7 @@ struct SelectionModel {
     CheckListModel waveBoxList;  // two items per wave box: name, then its boundary slices
     CheckListModel loaList;
     CheckListModel raaList;
-    ChoiceModel homeClubChoice;  // "<None Selected>", then one item per club
+    ChoiceModel homeClubChoice;  // of homeClubItems()
     std::string caption = "UK Kestrove";
     // What the scan of the master file noticed; nothing while no scan has read it through, so
     // that the lists hold no group of the file and no saved choice.
@@ -45,6 +45,9 @@ inline std::string_view masterAmendment(const SelectionModel& model) {
 // Empties the entry lists, their window lists and the clubs, leaving the home club choice
 // with its single "<None Selected>" item selected, as a scan expects to find them.
 void clearLists(SelectionModel& model);
+
+// The items of the home club list: "<None Selected>", then one per club of GlidingClubs.
+std::vector<std::string_view> homeClubItems(const SelectionModel& model);
 
 // The LoA and radio advisory selections live in their lists until OK takes them over.
 void takeListStates(SelectionModel& model);

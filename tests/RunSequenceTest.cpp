@@ -194,7 +194,7 @@ TEST(RunSequence, AnUnreadableSettingsValueIsToldAndTheSavedChoicesSurvive) {
         << dialogs.calls[0];
     EXPECT_TRUE(model.waveBoxes.at(0).Enabled);
     EXPECT_EQ(model.options.OmitNorthIndex, 0);
-    EXPECT_EQ(model.homeClubChoice.items, (Lines{"<None Selected>"}));
+    EXPECT_EQ(homeClubItems(model), (std::vector<std::string_view>{"<None Selected>"}));
     dialogs.saveAnswers.push_back(folder / "out");
     ASSERT_EQ(DoIt(model, folder.path(), dialogs), RunResult::Written);
     EXPECT_TRUE(sameBytes(readBytes(fixturePath("worked-example/expected-format0.sua")),

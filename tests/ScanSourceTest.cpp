@@ -50,7 +50,8 @@ TEST(ScanSource, ListsEveryGroupWithItsPositionsAndTheCaption) {
     EXPECT_EQ(s.model.loas[0].ExcludePos, 8);
     EXPECT_EQ(s.model.loas[0].IncludePos, 12);  // the second LOAI overwrites the first
     EXPECT_EQ(s.model.GlidingClubs, (Lines{"Hill GC", "Vale GC"}));
-    EXPECT_EQ(s.model.homeClubChoice.items, (Lines{"<None Selected>", "Hill GC", "Vale GC"}));
+    EXPECT_EQ(homeClubItems(s.model),
+              (std::vector<std::string_view>{"<None Selected>", "Hill GC", "Vale GC"}));
     EXPECT_EQ(s.model.homeClubChoice.selected, 0);
     ASSERT_EQ(s.model.waveBoxList.size(), 2u);
     EXPECT_EQ(s.model.waveBoxList.item(1).text, "BRAVO Boundary");

@@ -141,7 +141,7 @@ void TKestroveTopForm::showChoices() {
     CLBWaveBox->showModel(model_.waveBoxList);
     CLBLoA->showModel(model_.loaList);
     CLBRAA->showModel(model_.raaList);
-    fill(HomeClubSelection, model_.homeClubChoice.items, model_.homeClubChoice.selected);
+    fill(HomeClubSelection, homeClubItems(model_), model_.homeClubChoice.selected);
     setWindowTitle(fromAnsi(model_.caption));
 }
 
