@@ -33,8 +33,6 @@ class CheckListModel {
 // home club list is the clubs of the master file, thousands in a large one.
 struct ChoiceModel {
     int selected = -1;
-
-    void clear() { selected = -1; }
 };
 
 }  // namespace kestrove
