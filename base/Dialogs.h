@@ -59,6 +59,14 @@ class Dialogs {
         if (!path) return std::nullopt;
         return SaveChoice{*path};
     }
+    // The file the save dialog would choose for proposedName, where the front end knows it
+    // without asking anybody or showing anything, as one that answers by itself does; nothing
+    // by default. A run may start writing it early, and still asks the dialog when it is due.
+    virtual std::optional<std::filesystem::path> foreseenSaveFile(
+        const std::string& proposedName) const {
+        (void)proposedName;
+        return std::nullopt;
+    }
     // A file or conversion error that stopped the action in progress.
     virtual void showError(const KestroveError& error) = 0;
 

@@ -43,13 +43,25 @@ bool ConsoleDialogs::askYesNo(const std::string& text) {
 
 std::optional<std::filesystem::path> ConsoleDialogs::chooseSaveFile(
     const std::string& proposedName) {
+    std::optional<std::string> fault;
+    std::optional<std::filesystem::path> chosen = answer(proposedName, fault);
+    // The proposal comes from the master file's header, so the error points there.
+    if (fault) showError(KestroveError(folder_ / kMasterFileName, 1, *fault));
+    return chosen;
+}
+
+std::optional<std::filesystem::path> ConsoleDialogs::foreseenSaveFile(
+    const std::string& proposedName) const {
+    std::optional<std::string> fault;
+    return answer(proposedName, fault);
+}
+
+std::optional<std::filesystem::path> ConsoleDialogs::answer(
+    const std::string& proposedName, std::optional<std::string>& fault) const {
     if (output_) return output_;
     const std::string name = proposedFileName(proposedName);
-    // The proposal comes from the master file's header, so the error points there.
-    if (std::optional<std::string> fault = proposedFileNameFault(name)) {
-        showError(KestroveError(folder_ / kMasterFileName, 1, *fault));
-        return std::nullopt;
-    }
+    fault = proposedFileNameFault(name);
+    if (fault) return std::nullopt;
     return folder_ / pathFromAnsi(name);
 }
 

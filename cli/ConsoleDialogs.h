@@ -19,11 +19,17 @@ class ConsoleDialogs : public Dialogs {
     void showMessage(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     std::optional<std::filesystem::path> chooseSaveFile(const std::string& proposedName) override;
+    std::optional<std::filesystem::path> foreseenSaveFile(
+        const std::string& proposedName) const override;
     void showError(const KestroveError& error) override;
 
     bool anyError() const { return anyError_; }
 
   private:
+    // The save dialog's answer; nothing, and the fault, for a proposal that names no file.
+    std::optional<std::filesystem::path> answer(const std::string& proposedName,
+                                                std::optional<std::string>& fault) const;
+
     std::ostream& errors_;
     std::filesystem::path folder_;
     std::optional<std::filesystem::path> output_;

@@ -140,7 +140,23 @@ int run(const Arguments& arguments, int format) {
         }
     }
     kestrove::SelectionModel model;
-    if (!kestrove::LoadChoices(model, folder, dialogs)) return kFailure;
+    kestrove::SavedLines savedLines;
+    const kestrove::SettingsRead settings =
+        kestrove::LoadSettingsOnly(model, folder, dialogs, savedLines);
+    if (settings == kestrove::SettingsRead::Not) return kFailure;
+    // A run scans the master file while it writes the output, and tells what the scan found
+    // first, as a start-up would.
+    if (settings == kestrove::SettingsRead::Whole && !arguments.list && !map && !mapFile) {
+        if (format >= 0) model.options.OutputFormat = format;
+        kestrove::RunReport report;
+        kestrove::RunResult result = kestrove::DoIt(
+            model, folder, dialogs,
+            {.saveSettings = arguments.saveSettings, .report = &report, .scanBeside = &savedLines});
+        return statusOf(result, dialogs, model, report);
+    }
+    if (!kestrove::ScanAtStartUp(model, folder, dialogs, savedLines) ||
+        settings != kestrove::SettingsRead::Whole)
+        return kFailure;
     if (arguments.list) {
         // A file cut short lists only part of its groups: that is no listing of it.
         if (model.masterScan->noEndLine) return kFailure;
@@ -154,13 +170,8 @@ int run(const Arguments& arguments, int format) {
                                            : writeMap(std::move(model), folder, *map, dialogs);
     }
     kestrove::RunReport report;
-    if (mapFile) {
-        kestrove::RunResult result = kestrove::WriteMapFile(model, folder, *mapFile, mapFileKind,
-                                                            dialogs, {.report = &report});
-        return statusOf(result, dialogs, model, report);
-    }
-    kestrove::RunResult result = kestrove::DoIt(
-        model, folder, dialogs, {.saveSettings = arguments.saveSettings, .report = &report});
+    kestrove::RunResult result =
+        kestrove::WriteMapFile(model, folder, *mapFile, mapFileKind, dialogs, {.report = &report});
     return statusOf(result, dialogs, model, report);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/KestroveError.h"
 #include "base/TextUtil.h"
+#include "engine/ScanProgress.h"
 #include "model/OutputFormats.h"
 #include "tnp/FilterTags.h"
 #include "tnp/Keywords.h"
@@ -44,21 +45,18 @@ constexpr int kFeatherAsATZ = 0;
 constexpr int kFeatherAsG = 1;
 constexpr int kATZKeep = 0, kATZLift = 1, kATZOutside = 2;
 
-// A tag beyond its list is treated as a group nobody has chosen yet.
-const WaveBoxEntry kUnlistedWaveBox{};
-const LoAEntry kUnlistedLoA{};
-const RAAEntry kUnlistedRAA{};
-
 class FilterPass {
   public:
-    FilterPass(const SelectionModel& model, LineSource& master, LineSink& sink, TagListener* tags)
+    FilterPass(const SelectionModel& model, LineSource& master, LineSink& sink, TagListener* tags,
+               const ScanProgress* scan)
         : model_(model),
           options_(model.options),
           format_(outputFormatEntry(model.options.OutputFormat)),
           master_(master),
           sink_(sink),
           readSink_(dynamic_cast<tnp::ReadLineSink*>(&sink)),
-          tags_(tags) {}
+          tags_(tags),
+          scan_(scan) {}
 
     PassEnd run();
 
@@ -91,9 +89,10 @@ class FilterPass {
 
     void setPending(std::string_view text);
     void makePending(std::string_view start, std::string_view rest);
-    const WaveBoxEntry& waveBoxAt(std::size_t index) const;
-    const LoAEntry& loaAt(std::size_t index) const;
-    const RAAEntry& raaAt(std::size_t index) const;
+    WaveBoxChoice waveBoxAt(std::size_t index) const;
+    bool loaAt(std::size_t index) const;
+    bool raaAt(std::size_t index) const;
+    bool isHomeClub(std::string_view name) const;
     bool writesTnp() const { return format_.Writer == OutputWriter::Tnp; }
 
     const SelectionModel& model_;
@@ -104,6 +103,8 @@ class FilterPass {
     // The same sink when it takes the kind of a line, which the pass has read already.
     tnp::ReadLineSink* readSink_;
     TagListener* tags_;
+    // The scan that lists the entries while the pass runs; none when the lists are whole.
+    const ScanProgress* scan_;
 
     struct State {
         // The line last read, as the master file's reader holds it until the next advance.
@@ -225,40 +226,37 @@ void FilterPass::applyHeading() {
 
 void FilterPass::applyWaveTag() {
     if (state_.currentTag != Tag::WaveBox) return;
-    const WaveBoxEntry& box = waveBoxAt(state_.waveIndex);
-    setPending((box.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
+    const WaveBoxChoice box = waveBoxAt(state_.waveIndex);
+    setPending((box.enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
     advance();
 }
 
 void FilterPass::applyBoundaryTag() {
     if (state_.currentTag != Tag::WaveBoundary) return;
-    const WaveBoxEntry& box = waveBoxAt(state_.waveIndex);
+    const WaveBoxChoice box = waveBoxAt(state_.waveIndex);
     // A comment line, not an INCLUDE line: the wave box's own state
     // carries on over its boundary slices.
-    setPending((box.Enabled && !box.Boundaries) ? kIncludeNo : kIncludeNoComment);
+    setPending((box.enabled && !box.boundaries) ? kIncludeNo : kIncludeNoComment);
     ++state_.waveIndex;
     advance();
 }
 
 void FilterPass::applyRAATag() {
     if (state_.currentTag != Tag::RAA) return;
-    const RAAEntry& area = raaAt(state_.raaIndex);
-    setPending((area.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
+    setPending((raaAt(state_.raaIndex) && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
     advance();
     ++state_.raaIndex;
 }
 
 void FilterPass::applyLoAExcludeTag() {
     if (state_.currentTag != Tag::LoAExclude) return;
-    const LoAEntry& loa = loaAt(state_.loaIndex);
-    setPending((loa.Enabled || state_.limitExcluded) ? kIncludeNo : kIncludeYes);
+    setPending((loaAt(state_.loaIndex) || state_.limitExcluded) ? kIncludeNo : kIncludeYes);
     advance();
 }
 
 void FilterPass::applyLoAIncludeTag() {
     if (state_.currentTag != Tag::LoAInclude) return;
-    const LoAEntry& loa = loaAt(state_.loaIndex);
-    setPending((loa.Enabled && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
+    setPending((loaAt(state_.loaIndex) && !state_.limitExcluded) ? kIncludeYes : kIncludeNo);
     ++state_.loaIndex;
     advance();
 }
@@ -380,10 +378,7 @@ void FilterPass::applyGlidingSiteTags() {
 
 void FilterPass::emitClubTypeAndClass() {
     if (!state_.inGlidingSites || !state_.currentStart.title) return;
-    const std::string& home = options_.HomeClub;
-    // No home club chosen means none: an unnamed club must not become it.
-    state_.homeFlag =
-        !home.empty() && equalsIgnoreCase(textFrom(state_.current, tag::kClubNameColumn), home);
+    state_.homeFlag = isHomeClub(textFrom(state_.current, tag::kClubNameColumn));
     if (format_.DropsSwitchedOff && state_.excluded) return;
     sink_.emit(state_.homeFlag ? kTypeOther : kTypeGlidingSite);
     sink_.emit(format_.BlanksHomeClass && state_.homeFlag ? kClassPrefix : kClassG);
@@ -464,23 +459,33 @@ void FilterPass::setPending(std::string_view text) {
     state_.pendingStart = startOf(text, state_.pendingKind);
 }
 
-const WaveBoxEntry& FilterPass::waveBoxAt(std::size_t index) const {
-    return index < model_.waveBoxes.size() ? model_.waveBoxes[index] : kUnlistedWaveBox;
+WaveBoxChoice FilterPass::waveBoxAt(std::size_t index) const {
+    return scan_ ? scan_->waveBox(index) : waveBoxChoice(model_, index);
 }
 
-const LoAEntry& FilterPass::loaAt(std::size_t index) const {
-    return index < model_.loas.size() ? model_.loas[index] : kUnlistedLoA;
+bool FilterPass::loaAt(std::size_t index) const {
+    return scan_ ? scan_->loa(index) : loaChosen(model_, index);
 }
 
-const RAAEntry& FilterPass::raaAt(std::size_t index) const {
-    return index < model_.raas.size() ? model_.raas[index] : kUnlistedRAA;
+bool FilterPass::raaAt(std::size_t index) const {
+    return scan_ ? scan_->raa(index) : raaChosen(model_, index);
+}
+
+// Beside a scan, HomeClub is still the saved name, and the run's home club is the club of
+// that name ignoring case or none: a club matches the one when it matches the other, so the
+// scan is asked only whether there is such a club, and only at a club that matches.
+bool FilterPass::isHomeClub(std::string_view name) const {
+    const std::string& home = options_.HomeClub;
+    // No home club chosen means none: an unnamed club must not become it.
+    if (home.empty() || !equalsIgnoreCase(name, home)) return false;
+    return !scan_ || scan_->homeClubListed();
 }
 
 }  // namespace
 
 PassEnd RunFilterPass(const SelectionModel& model, LineSource& master, LineSink& sink,
-                      TagListener* tags) {
-    return FilterPass(model, master, sink, tags).run();
+                      TagListener* tags, const ScanProgress* scan) {
+    return FilterPass(model, master, sink, tags, scan).run();
 }
 
 }  // namespace kestrove

@@ -25,29 +25,29 @@ struct PairWatch {
 
 class Scan {
   public:
-    Scan(const SavedLines& savedLines, SelectionModel& model)
-        : saved_(savedLines), index_(savedLines), model_(model) {}
+    Scan(const SavedLines& savedLines, SelectionModel& model, ScanProgress* progress)
+        : saved_(savedLines), index_(savedLines), model_(model), progress_(progress) {}
 
     void examine(std::string_view line, std::size_t lineNumber) {
         position_ = static_cast<int>(lineNumber);
         switch (filterTagOf(line)) {
             case Tag::WaveBox:
-                addWaveBox(line);
+                changeLists([&] { addWaveBox(line); });
                 waves.opening(lineNumber);
                 break;
             case Tag::WaveBoundary:
-                markBoundary();
+                changeLists([&] { markBoundary(); });
                 waves.closing(lineNumber);
                 break;
             case Tag::RAA:
-                addRAA(line);
+                changeLists([&] { addRAA(line); });
                 break;
             case Tag::LoAExclude:
-                addLoA(line);
+                changeLists([&] { addLoA(line); });
                 loas.opening(lineNumber);
                 break;
             case Tag::LoAInclude:
-                markLoAInclude();
+                changeLists([&] { markLoAInclude(); });
                 loas.closing(lineNumber);
                 break;
             case Tag::GlidingSitesStart:
@@ -67,6 +67,15 @@ class Scan {
     bool savedLineUsed(std::size_t line) const { return index_.used(line); }
 
   private:
+    // A filter pass beside the scan reads the entry lists while they grow.
+    template <typename Change>
+    void changeLists(Change change) {
+        if (progress_)
+            progress_->change(change);
+        else
+            change();
+    }
+
     void addWaveBox(std::string_view line) {
         WaveBoxEntry entry;
         entry.Name = std::string(entryName(Tag::WaveBox, line));
@@ -131,12 +140,14 @@ class Scan {
         if (!name.empty() && equalsIgnoreCase(name, model_.options.HomeClub)) {
             model_.options.HomeClubIndex = static_cast<int>(model_.GlidingClubs.size());
             model_.homeClubChoice.selected = model_.options.HomeClubIndex;
+            if (progress_) progress_->homeClubFound();
         }
     }
 
     const SavedLines& saved_;
     SavedLineIndex index_;
     SelectionModel& model_;
+    ScanProgress* progress_;
     int position_ = 0;
     bool inGlidingSites_ = false;
 };
@@ -150,11 +161,12 @@ std::string amendmentText(std::string_view header) {
 }
 
 ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, SelectionModel& model,
-                        Dialogs& dialogs, std::vector<bool>* savedLinesUsed) {
+                        Dialogs& dialogs, std::vector<bool>* savedLinesUsed,
+                        ScanProgress* progress) {
     std::string_view line;
     bool haveLine = master.next(line);
     model.caption = std::string(kCaptionPrefix) + amendmentText(line);
-    Scan scan(savedLines, model);
+    Scan scan(savedLines, model, progress);
     // The header is examined like any line but cannot end the file.
     bool reachedEnd = false;
     while (haveLine) {
@@ -182,10 +194,10 @@ ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, Select
 }
 
 ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
-                        SelectionModel& model, Dialogs& dialogs,
-                        std::vector<bool>* savedLinesUsed) {
+                        SelectionModel& model, Dialogs& dialogs, std::vector<bool>* savedLinesUsed,
+                        ScanProgress* progress) {
     TextReader reader(masterFile);
-    return ScanSource(reader, savedLines, model, dialogs, savedLinesUsed);
+    return ScanSource(reader, savedLines, model, dialogs, savedLinesUsed, progress);
 }
 
 }  // namespace kestrove

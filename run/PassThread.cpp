@@ -249,11 +249,12 @@ bool replay(const Block& block, std::size_t& number, tnp::RecordReader& reader) 
     return block.last;
 }
 
-void runPass(const SelectionModel& model, LineSource& master, Handover& handover) {
+void runPass(const SelectionModel& model, LineSource& master, const ScanProgress* scan,
+             Handover& handover) {
     try {
         BlockWriter writer(handover, master);
         try {
-            writer.finish(RunFilterPass(model, master, writer, &writer));
+            writer.finish(RunFilterPass(model, master, writer, &writer, scan));
         } catch (const ReaderGaveUp&) {
             throw;
         } catch (...) {
@@ -280,14 +281,15 @@ class PassJoin {
 
 }  // namespace
 
-PassEnd runPassBeside(const SelectionModel& model, LineSource& master, tnp::RecordReader& reader) {
+PassEnd runPassBeside(const SelectionModel& model, LineSource& master, tnp::RecordReader& reader,
+                      const ScanProgress* scan) {
     Handover handover;
     std::thread pass;
     try {
-        pass = std::thread(runPass, std::cref(model), std::ref(master), std::ref(handover));
+        pass = std::thread(runPass, std::cref(model), std::ref(master), scan, std::ref(handover));
     } catch (const std::system_error&) {
         // No thread to be had: the same pass in line.
-        return RunFilterPass(model, master, reader, &reader);
+        return RunFilterPass(model, master, reader, &reader, scan);
     }
     PassJoin join(handover, pass);
     std::size_t number = 0;

@@ -14,7 +14,9 @@ namespace kestrove {
 // master, and nothing differs: the reader is handed the lines and tags in the order the pass
 // made them, each line with its number in the master file, and an error of the pass is thrown
 // here after the lines before it were handed on. The reader, and everything behind it, is
-// used only on the calling thread; master only on the pass's, until this returns.
-PassEnd runPassBeside(const SelectionModel& model, LineSource& master, tnp::RecordReader& reader);
+// used only on the calling thread; master only on the pass's, until this returns. scan is
+// RunFilterPass's.
+PassEnd runPassBeside(const SelectionModel& model, LineSource& master, tnp::RecordReader& reader,
+                      const ScanProgress* scan = nullptr);
 
 }  // namespace kestrove

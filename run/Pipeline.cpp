@@ -69,7 +69,7 @@ PassEnd runPipeline(const SelectionModel& model, LineSource& master, LineSink& o
         sink = tee.get();
     }
     tnp::RecordReader reader(*sink, {.origin = &master});
-    const PassEnd end = runPassBeside(model, master, reader);
+    const PassEnd end = runPassBeside(model, master, reader, parts.scanBeside);
     reader.finish();
     return end;
 }

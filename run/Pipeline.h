@@ -25,6 +25,8 @@ struct PipelineParts {
     tnp::RecordSink* watcher = nullptr;
     // The line of the master file that the converter is writing, for a reader of its output.
     std::size_t* convertingLine = nullptr;
+    // The scan that still builds the model's entry lists while the pipeline runs.
+    const ScanProgress* scanBeside = nullptr;
 };
 
 // master must stand just after its header line; output takes the lines of the format chosen

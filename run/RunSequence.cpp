@@ -1,5 +1,6 @@
 #include "run/RunSequence.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "run/OwnFiles.h"
 #include "run/Pipeline.h"
 #include "run/RunMessages.h"
+#include "run/ScanBeside.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove {
@@ -41,8 +43,24 @@ void tellLeftOut(const LeftOutRecords& leftOut, const std::filesystem::path& mas
     dialogs.showLeftOut(summary, ansiName(master), records);
 }
 
+// Puts in place the output the pass wrote into target, then tells the user of the records it
+// left out and of what was written.
+void finishWriting(TextWriter& output, PassEnd end, const LeftOutRecords& leftOut,
+                   const std::filesystem::path& master, const std::filesystem::path& target,
+                   std::string_view formatName, Dialogs& dialogs, RunReport& report) {
+    // The file changed since the scan and lost its end: the old output stays.
+    if (end != PassEnd::EndLine) throw KestroveError(master, std::string(kCutShortMessage));
+    output.commit();
+    report.file = target;
+    report.formatName = formatName;
+    report.airspaces = leftOut.airspaces();
+    report.leftOut = leftOut.count();
+    if (leftOut.count() > 0) tellLeftOut(leftOut, master, target, dialogs);
+    dialogs.showWritten(report);
+}
+
 // Writes target safely by write, which runs the pass from master into the file and tells the
-// records it leaves out, then tells the user of those and of what was written.
+// records it leaves out.
 template <typename Write>
 void writeSafely(LineSource& master, const std::filesystem::path& target,
                  std::string_view formatName, Dialogs& dialogs, FileLayer& disk, RunReport& report,
@@ -50,15 +68,7 @@ void writeSafely(LineSource& master, const std::filesystem::path& target,
     TextWriter output(target, disk);
     LeftOutRecords leftOut;
     const PassEnd end = write(output, leftOut);
-    // The file changed since the scan and lost its end: the old output stays.
-    if (end != PassEnd::EndLine) throw KestroveError(master.path(), std::string(kCutShortMessage));
-    output.commit();
-    report.file = target;
-    report.formatName = formatName;
-    report.airspaces = leftOut.airspaces();
-    report.leftOut = leftOut.count();
-    if (leftOut.count() > 0) tellLeftOut(leftOut, master.path(), target, dialogs);
-    dialogs.showWritten(report);
+    finishWriting(output, end, leftOut, master.path(), target, formatName, dialogs, report);
 }
 
 void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& openAir,
@@ -70,6 +80,50 @@ void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& 
                                        {.openAir = &openAir, .watcher = &leftOut});
                 });
 }
+
+// The output written while the start-up scan still runs, into the file the save dialog will
+// choose. It is kept only when the run comes to that dialog and the dialog chooses that file;
+// what writing it met, an error included, is told then, where a run tells it.
+class EarlyOutput {
+  public:
+    EarlyOutput(const SelectionModel& model, const std::filesystem::path& workingDir,
+                const ScanProgress& scan, Dialogs& dialogs, FileLayer& disk)
+        : masterFile_(workingDir / kMasterFileName) {
+        // The TNP writer shows nothing while it writes, so nothing is told before the scan.
+        if (outputFormatEntry(model.options.OutputFormat).Writer != OutputWriter::Tnp) return;
+        try {
+            TextReader master(masterFile_);
+            std::string header;
+            master.readLine(header);
+            std::optional<std::filesystem::path> target =
+                dialogs.foreseenSaveFile(proposedOutputName(header, model.options.OutputFormat));
+            if (!target || ownFileRefusal(*target, workingDir)) return;
+            target_ = *target;
+            output_.emplace(target_, disk);
+            end_ = runPipeline(model, master, *output_, dialogs,
+                               {.watcher = &leftOut_, .scanBeside = &scan});
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }
+
+    bool fits(const SaveChoice& choice) const {
+        return !target_.empty() && !choice.other && choice.path == target_;
+    }
+    void discard() { output_.reset(); }
+    void finish(std::string_view formatName, Dialogs& dialogs, RunReport& report) {
+        if (failure_) std::rethrow_exception(failure_);
+        finishWriting(*output_, end_, leftOut_, masterFile_, target_, formatName, dialogs, report);
+    }
+
+  private:
+    std::filesystem::path masterFile_;
+    std::filesystem::path target_;
+    std::optional<TextWriter> output_;
+    LeftOutRecords leftOut_;
+    PassEnd end_ = PassEnd::EndOfFile;
+    std::exception_ptr failure_;
+};
 
 void writeMapOutput(const SelectionModel& model, LineSource& master, MapFile kind,
                     const std::filesystem::path& target, Dialogs& dialogs, FileLayer& disk,
@@ -118,8 +172,9 @@ void takeChoices(SelectionModel& model, const std::filesystem::path& masterFile)
     expectListsRead(model, masterFile);
 }
 
+// early: the output as far as it was written before the scan ended, if it was.
 RunResult runSequence(SelectionModel& model, const std::filesystem::path& workingDir,
-                      Dialogs& dialogs, const RunOptions& options) {
+                      Dialogs& dialogs, const RunOptions& options, EarlyOutput* early = nullptr) {
     const OutputFormatEntry& format = outputFormatEntry(model.options.OutputFormat);
     FileLayer& disk = *options.disk;
     const std::filesystem::path masterFile = workingDir / kMasterFileName;
@@ -139,12 +194,27 @@ RunResult runSequence(SelectionModel& model, const std::filesystem::path& workin
     if (!target) return giveUp ? RunResult::Failed : RunResult::Cancelled;
     RunReport ignored;
     RunReport& report = options.report ? *options.report : ignored;
+    if (early && early->fits(*target)) {
+        early->finish(format.Name, dialogs, report);
+        return RunResult::Written;
+    }
+    if (early) early->discard();
     // GeoJSON is the only other type the dialog offers.
     if (target->other)
         writeMapOutput(model, master, MapFile::GeoJson, target->path, dialogs, disk, report);
     else
         writeOutput(model, master, openAir, target->path, dialogs, disk, report);
     return RunResult::Written;
+}
+
+// A start-up scan and then the run, as the batch front end does them, with the output written
+// while the scan runs: the run tells what it met only after the scan has told its findings.
+RunResult runBesideScan(SelectionModel& model, const std::filesystem::path& workingDir,
+                        Dialogs& dialogs, const RunOptions& options) {
+    ScanBeside scan(model, workingDir / kMasterFileName, *options.scanBeside);
+    EarlyOutput early(model, workingDir, scan.progress(), dialogs, *options.disk);
+    if (!scan.finish(dialogs)) return RunResult::Failed;
+    return runSequence(model, workingDir, dialogs, options, &early);
 }
 
 RunResult mapFileSequence(SelectionModel& model, const std::filesystem::path& workingDir,
@@ -166,6 +236,7 @@ RunResult mapFileSequence(SelectionModel& model, const std::filesystem::path& wo
 RunResult DoIt(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
                const RunOptions& options) {
     try {
+        if (options.scanBeside) return runBesideScan(model, workingDir, dialogs, options);
         return runSequence(model, workingDir, dialogs, options);
     } catch (const KestroveError& error) {
         dialogs.showError(error);

@@ -27,6 +27,9 @@ struct RunOptions {
     FileLayer* disk = &realDisk();
     // Filled in when the output is written.
     RunReport* report = nullptr;
+    // The saved names, when the model holds the settings only (LoadSettingsOnly): the run
+    // scans the master file as a start-up would, while it writes the output.
+    const SavedLines* scanBeside = nullptr;
 };
 
 // The map files beside the outputs of the format table.

@@ -9,10 +9,11 @@
 
 namespace kestrove {
 
-bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs) {
+SettingsRead LoadSettingsOnly(SelectionModel& model, const std::filesystem::path& workingDir,
+                              Dialogs& dialogs, SavedLines& savedLines) {
     model.options = SelectionOptions{};
     model.masterScan.reset();
-    SavedLines savedLines;
+    savedLines.clear();
     std::vector<KestroveError> unreadable;
     try {
         std::filesystem::path settings = workingDir / kSettingsFileName;
@@ -22,16 +23,33 @@ bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir,
         if (std::filesystem::status(settings, lookup).type() !=
             std::filesystem::file_type::not_found)
             unreadable = LoadSettings(settings, model.options, savedLines);
-        // A value that would not read is told, and the start-up goes on with the rest, so
-        // that the next OK does not write the saved choices away.
-        for (const KestroveError& error : unreadable) dialogs.showError(error);
-        clearLists(model);
+    } catch (const KestroveError& error) {
+        dialogs.showError(error);
+        return SettingsRead::Not;
+    }
+    // A value that would not read is told, and the start-up goes on with the rest, so that
+    // the next OK does not write the saved choices away.
+    for (const KestroveError& error : unreadable) dialogs.showError(error);
+    clearLists(model);
+    return unreadable.empty() ? SettingsRead::Whole : SettingsRead::WithFaults;
+}
+
+bool ScanAtStartUp(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
+                   const SavedLines& savedLines) {
+    try {
         model.masterScan = ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs);
     } catch (const KestroveError& error) {
         dialogs.showError(error);
         return false;
     }
-    return unreadable.empty();
+    return true;
+}
+
+bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs) {
+    SavedLines savedLines;
+    const SettingsRead settings = LoadSettingsOnly(model, workingDir, dialogs, savedLines);
+    if (settings == SettingsRead::Not) return false;
+    return ScanAtStartUp(model, workingDir, dialogs, savedLines) && settings == SettingsRead::Whole;
 }
 
 }  // namespace kestrove

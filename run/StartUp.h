@@ -15,4 +15,21 @@ namespace kestrove {
 // master file's shape is kept in model.masterScan.
 bool LoadChoices(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs);
 
+// What reading the settings file came to.
+enum class SettingsRead {
+    Whole,       // every value read, or there is no settings file
+    WithFaults,  // a value would not read: it was shown, and the rest were read
+    Not,         // a file error was shown: the options stay as far as they got
+};
+
+// LoadChoices in two halves. The first: the options to their defaults, the settings file
+// read, the lists emptied; savedLines gets the saved names for the scan. A run may then scan
+// while it writes (RunOptions::scanBeside).
+SettingsRead LoadSettingsOnly(SelectionModel& model, const std::filesystem::path& workingDir,
+                              Dialogs& dialogs, SavedLines& savedLines);
+// The second: the scan of the master file with the saved names. False after a file error,
+// which is shown.
+bool ScanAtStartUp(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
+                   const SavedLines& savedLines);
+
 }  // namespace kestrove

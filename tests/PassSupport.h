@@ -17,14 +17,15 @@ using CollectingSink = LineCollector;
 
 // The body follows a header line; the END line is the caller's to add or leave out.
 inline std::vector<std::string> runPass(const SelectionModel& model,
-                                        const std::vector<std::string>& body) {
+                                        const std::vector<std::string>& body,
+                                        const ScanProgress* scan = nullptr) {
     std::vector<std::string> lines{"*TEST_0125.sua"};
     lines.insert(lines.end(), body.begin(), body.end());
     MemoryLineSource master(crlf(lines), "master.sua");
     std::string header;
     master.readLine(header);
     LineCollector sink;
-    RunFilterPass(model, master, sink);
+    RunFilterPass(model, master, sink, nullptr, scan);
     return sink.lines;
 }
 

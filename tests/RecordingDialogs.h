@@ -71,6 +71,14 @@ class RecordingDialogs : public Dialogs {
         return choice;
     }
 
+    // Whether the save dialog's next answer is known before it is asked, as the batch front
+    // end's is.
+    bool answersAhead = false;
+    std::optional<std::filesystem::path> foreseenSaveFile(const std::string&) const override {
+        if (!answersAhead || saveAnswers.empty()) return std::nullopt;
+        return saveAnswers.front();
+    }
+
     void showError(const KestroveError& error) override {
         calls.push_back(std::string("error: ") + error.what());
     }
