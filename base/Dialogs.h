@@ -61,7 +61,8 @@ class Dialogs {
     }
     // The file the save dialog would choose for proposedName, where the front end knows it
     // without asking anybody or showing anything, as one that answers by itself does; nothing
-    // by default. A run may start writing it early, and still asks the dialog when it is due.
+    // by default. A run may ask this on a thread of its own while it makes other calls, start
+    // writing that file early, and still ask the dialog when it is due.
     virtual std::optional<std::filesystem::path> foreseenSaveFile(
         const std::string& proposedName) const {
         (void)proposedName;

@@ -152,6 +152,21 @@ class Scan {
     bool inGlidingSites_ = false;
 };
 
+// Tells the progress that the scan has ended, however it ends: a pass waiting on it must not
+// wait on after an error.
+class EndOfScan {
+  public:
+    explicit EndOfScan(ScanProgress* progress) : progress_(progress) {}
+    ~EndOfScan() {
+        if (progress_) progress_->finish();
+    }
+    EndOfScan(const EndOfScan&) = delete;
+    EndOfScan& operator=(const EndOfScan&) = delete;
+
+  private:
+    ScanProgress* progress_;
+};
+
 }  // namespace
 
 std::string amendmentText(std::string_view header) {
@@ -163,6 +178,7 @@ std::string amendmentText(std::string_view header) {
 ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, SelectionModel& model,
                         Dialogs& dialogs, std::vector<bool>* savedLinesUsed,
                         ScanProgress* progress) {
+    EndOfScan end(progress);
     std::string_view line;
     bool haveLine = master.next(line);
     model.caption = std::string(kCaptionPrefix) + amendmentText(line);
@@ -196,6 +212,7 @@ ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, Select
 ScanFindings ScanSource(const std::filesystem::path& masterFile, const SavedLines& savedLines,
                         SelectionModel& model, Dialogs& dialogs, std::vector<bool>* savedLinesUsed,
                         ScanProgress* progress) {
+    EndOfScan end(progress);
     TextReader reader(masterFile);
     return ScanSource(reader, savedLines, model, dialogs, savedLinesUsed, progress);
 }

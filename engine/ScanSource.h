@@ -18,8 +18,8 @@ namespace kestrove {
 // Reads master from its header line to its END line. Expects the lists as clearLists()
 // leaves them. Each finding is shown once through dialogs; read errors are thrown. When
 // savedLinesUsed is given, it tells for each saved line whether it named an entry. When progress
-// is given, the entry lists change through it, for a filter pass that reads them meanwhile;
-// the caller tells it when the scan ends.
+// is given, the entry lists change through it, for a filter pass that reads them meanwhile, and
+// it hears when the scan ends, by an error too.
 ScanFindings ScanSource(LineSource& master, const SavedLines& savedLines, SelectionModel& model,
                         Dialogs& dialogs, std::vector<bool>* savedLinesUsed = nullptr,
                         ScanProgress* progress = nullptr);

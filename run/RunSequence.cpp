@@ -3,6 +3,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "base/FileNames.h"
 #include "base/PlatformFile.h"
@@ -16,7 +18,7 @@
 #include "run/OwnFiles.h"
 #include "run/Pipeline.h"
 #include "run/RunMessages.h"
-#include "run/ScanBeside.h"
+#include "run/StartUp.h"
 #include "settings/SettingsFile.h"
 
 namespace kestrove {
@@ -81,9 +83,11 @@ void writeOutput(const SelectionModel& model, LineSource& master, OpenAirState& 
                 });
 }
 
-// The output written while the start-up scan still runs, into the file the save dialog will
-// choose. It is kept only when the run comes to that dialog and the dialog chooses that file;
-// what writing it met, an error included, is told then, where a run tells it.
+// The output written on a thread of its own while the start-up scan runs, into the file the
+// save dialog will choose. It is kept only when the run comes to that dialog and the dialog
+// chooses that file; what writing it met, an error included, is told then, where a run tells
+// it. The scan stays on the calling thread: starting a busy thread can cost its starter a few
+// milliseconds, which the scan can spare and the output cannot.
 class EarlyOutput {
   public:
     EarlyOutput(const SelectionModel& model, const std::filesystem::path& workingDir,
@@ -91,6 +95,32 @@ class EarlyOutput {
         : masterFile_(workingDir / kMasterFileName) {
         // The TNP writer shows nothing while it writes, so nothing is told before the scan.
         if (outputFormatEntry(model.options.OutputFormat).Writer != OutputWriter::Tnp) return;
+        try {
+            writing_ = std::thread(&EarlyOutput::write, this, std::cref(model), workingDir,
+                                   std::cref(scan), std::ref(dialogs), std::ref(disk));
+        } catch (const std::system_error&) {
+            // No thread to be had: the output is written after the scan, as by any run.
+        }
+    }
+    ~EarlyOutput() { wait(); }
+    EarlyOutput(const EarlyOutput&) = delete;
+    EarlyOutput& operator=(const EarlyOutput&) = delete;
+
+    void wait() {
+        if (writing_.joinable()) writing_.join();
+    }
+    bool fits(const SaveChoice& choice) const {
+        return !target_.empty() && !choice.other && choice.path == target_;
+    }
+    void discard() { output_.reset(); }
+    void finish(std::string_view formatName, Dialogs& dialogs, RunReport& report) {
+        if (failure_) std::rethrow_exception(failure_);
+        finishWriting(*output_, end_, leftOut_, masterFile_, target_, formatName, dialogs, report);
+    }
+
+  private:
+    void write(const SelectionModel& model, std::filesystem::path workingDir,
+               const ScanProgress& scan, Dialogs& dialogs, FileLayer& disk) {
         try {
             TextReader master(masterFile_);
             std::string header;
@@ -107,22 +137,13 @@ class EarlyOutput {
         }
     }
 
-    bool fits(const SaveChoice& choice) const {
-        return !target_.empty() && !choice.other && choice.path == target_;
-    }
-    void discard() { output_.reset(); }
-    void finish(std::string_view formatName, Dialogs& dialogs, RunReport& report) {
-        if (failure_) std::rethrow_exception(failure_);
-        finishWriting(*output_, end_, leftOut_, masterFile_, target_, formatName, dialogs, report);
-    }
-
-  private:
     std::filesystem::path masterFile_;
     std::filesystem::path target_;
     std::optional<TextWriter> output_;
     LeftOutRecords leftOut_;
     PassEnd end_ = PassEnd::EndOfFile;
     std::exception_ptr failure_;
+    std::thread writing_;
 };
 
 void writeMapOutput(const SelectionModel& model, LineSource& master, MapFile kind,
@@ -209,11 +230,14 @@ RunResult runSequence(SelectionModel& model, const std::filesystem::path& workin
 
 // A start-up scan and then the run, as the batch front end does them, with the output written
 // while the scan runs: the run tells what it met only after the scan has told its findings.
+// Until the scan ends, the writing reads the model's lists only through progress.
 RunResult runBesideScan(SelectionModel& model, const std::filesystem::path& workingDir,
                         Dialogs& dialogs, const RunOptions& options) {
-    ScanBeside scan(model, workingDir / kMasterFileName, *options.scanBeside);
-    EarlyOutput early(model, workingDir, scan.progress(), dialogs, *options.disk);
-    if (!scan.finish(dialogs)) return RunResult::Failed;
+    ScanProgress progress(model);
+    EarlyOutput early(model, workingDir, progress, dialogs, *options.disk);
+    const bool scanned = ScanAtStartUp(model, workingDir, dialogs, *options.scanBeside, &progress);
+    early.wait();
+    if (!scanned) return RunResult::Failed;
     return runSequence(model, workingDir, dialogs, options, &early);
 }
 

@@ -35,9 +35,10 @@ SettingsRead LoadSettingsOnly(SelectionModel& model, const std::filesystem::path
 }
 
 bool ScanAtStartUp(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
-                   const SavedLines& savedLines) {
+                   const SavedLines& savedLines, ScanProgress* progress) {
     try {
-        model.masterScan = ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs);
+        model.masterScan =
+            ScanSource(workingDir / kMasterFileName, savedLines, model, dialogs, nullptr, progress);
     } catch (const KestroveError& error) {
         dialogs.showError(error);
         return false;

@@ -8,6 +8,8 @@
 
 namespace kestrove {
 
+class ScanProgress;
+
 // Puts the options to their defaults, reads the settings file when there is one, and scans
 // the master file with the saved names. A file error is shown and ends the loading there:
 // the options and lists stay as far as they got. A settings value that would not read is
@@ -28,8 +30,8 @@ enum class SettingsRead {
 SettingsRead LoadSettingsOnly(SelectionModel& model, const std::filesystem::path& workingDir,
                               Dialogs& dialogs, SavedLines& savedLines);
 // The second: the scan of the master file with the saved names. False after a file error,
-// which is shown.
+// which is shown. A run that writes while it scans hands in the progress its pass reads.
 bool ScanAtStartUp(SelectionModel& model, const std::filesystem::path& workingDir, Dialogs& dialogs,
-                   const SavedLines& savedLines);
+                   const SavedLines& savedLines, ScanProgress* progress = nullptr);
 
 }  // namespace kestrove
