@@ -18,7 +18,8 @@ struct WaveBoxChoice {
 };
 
 // The choices at a list position as a run takes them; a position beyond its list is a group
-// nobody has chosen yet.
+// nobody has chosen yet. A scan gives an LoA's and a radio advisory area's entry the state of
+// its list item, so the entries read so before OK takes the lists over.
 WaveBoxChoice waveBoxChoice(const SelectionModel& model, std::size_t index);
 bool loaChosen(const SelectionModel& model, std::size_t index);
 bool raaChosen(const SelectionModel& model, std::size_t index);
