@@ -2,20 +2,6 @@
 
 namespace kestrove {
 
-WaveBoxChoice waveBoxChoice(const SelectionModel& model, std::size_t index) {
-    if (index >= model.waveBoxes.size()) return {};
-    const WaveBoxEntry& box = model.waveBoxes[index];
-    return {box.Enabled, box.Boundaries};
-}
-
-bool loaChosen(const SelectionModel& model, std::size_t index) {
-    return index < model.loas.size() ? model.loas[index].Enabled : LoAEntry{}.Enabled;
-}
-
-bool raaChosen(const SelectionModel& model, std::size_t index) {
-    return index < model.raas.size() ? model.raas[index].Enabled : RAAEntry{}.Enabled;
-}
-
 void ScanProgress::homeClubFound() {
     change([this] { homeClubFound_ = true; });
 }

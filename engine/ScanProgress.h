@@ -11,19 +11,9 @@
 
 namespace kestrove {
 
-// What the pass reads of a wave box: whether it and its boundary slices are kept.
-struct WaveBoxChoice {
-    bool enabled = false;
-    bool boundaries = false;
-};
-
-// The choices at a list position as a run takes them; a position beyond its list is a group
-// nobody has chosen yet. A scan gives an LoA's and a radio advisory area's entry the state of
-// its list item, so the entries read so before OK takes the lists over.
-WaveBoxChoice waveBoxChoice(const SelectionModel& model, std::size_t index);
-bool loaChosen(const SelectionModel& model, std::size_t index);
-bool raaChosen(const SelectionModel& model, std::size_t index);
-
+// The pass reads the entries as waveBoxChoice() and the others read them. A scan gives an
+// LoA's and a radio advisory area's entry the state of its list item, so the entries read so
+// before OK takes the lists over.
 class ScanProgress {
   public:
     explicit ScanProgress(const SelectionModel& model) : model_(model) {}

@@ -30,6 +30,20 @@ void takeListStates(SelectionModel& model) {
         model.raas[i].Enabled = model.raaList.item(i).checked;
 }
 
+WaveBoxChoice waveBoxChoice(const SelectionModel& model, std::size_t index) {
+    if (index >= model.waveBoxes.size()) return {};
+    const WaveBoxEntry& box = model.waveBoxes[index];
+    return {box.Enabled, box.Boundaries};
+}
+
+bool loaChosen(const SelectionModel& model, std::size_t index) {
+    return index < model.loas.size() ? model.loas[index].Enabled : LoAEntry{}.Enabled;
+}
+
+bool raaChosen(const SelectionModel& model, std::size_t index) {
+    return index < model.raas.size() ? model.raas[index].Enabled : RAAEntry{}.Enabled;
+}
+
 void takeHomeClub(SelectionModel& model) {
     int index = model.options.HomeClubIndex;
     bool named = index > 0 && index <= static_cast<int>(model.GlidingClubs.size());

@@ -2,6 +2,7 @@
 // clubs, and the window's lists and caption as the scan leaves them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ std::vector<std::string_view> homeClubItems(const SelectionModel& model);
 
 // The LoA and radio advisory selections live in their lists until OK takes them over.
 void takeListStates(SelectionModel& model);
+
+// What a run reads of a wave box: whether it and its boundary slices are kept.
+struct WaveBoxChoice {
+    bool enabled = false;
+    bool boundaries = false;
+};
+
+// The choices at a list position as a run takes them; a position beyond its list is a group
+// nobody has chosen yet.
+WaveBoxChoice waveBoxChoice(const SelectionModel& model, std::size_t index);
+bool loaChosen(const SelectionModel& model, std::size_t index);
+bool raaChosen(const SelectionModel& model, std::size_t index);
 
 // HomeClub := the club at HomeClubIndex (from 1), or empty for none, as a run takes it.
 void takeHomeClub(SelectionModel& model);
