@@ -2,6 +2,7 @@
 // not read, and the record reader that leaves a damaged record out whole and keeps the rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,48 @@ TEST(TnpLine, FieldsAreFoundByTheirKeywordsInAnySpacingAndCase) {
         if (isArc(c.kind)) {
             EXPECT_EQ(line.end.latitudeSeconds, c.endLatitude);
         }
+    }
+}
+
+// The kind of a line is found from a word of its first bytes with one keyword compared; it
+// must be what comparing the keywords byte by byte gives, whatever byte stands in those bytes.
+TEST(TnpLine, TheKindOfALineIsWhatItsKeywordSaysByteByByte) {
+    const std::string bytes = std::string("#=- .ACEINOPSTYaceinopsty\x7f\x80\xff") + '\0';
+    const std::string lines[] = {"TITLE=A",
+                                 "TYPE=CTA",
+                                 "TYPE",
+                                 "CLASS=D",
+                                 "BASE=SFC",
+                                 "TOPS=FL65",
+                                 "POINT=N511320 W0005159",
+                                 "CIRCLE RADIUS=5",
+                                 "CLOCKWISE RADIUS=5",
+                                 "CLOCK",
+                                 "ANTI-CLOCKWISE RADIUS=5",
+                                 "INCLUDE=YES",
+                                 "INCLUDE",
+                                 "END",
+                                 "end",
+                                 "# note",
+                                 "",
+                                 "T",
+                                 "TO",
+                                 "CL",
+                                 "AN",
+                                 "IN",
+                                 "TOPSY",
+                                 "BASED",
+                                 "POINTS"};
+    for (const std::string& line : lines) {
+        for (std::size_t at = 0; at < std::min<std::size_t>(line.size(), 8); ++at) {
+            for (char byte : bytes) {
+                std::string text = line;
+                text[at] = byte;
+                SCOPED_TRACE(::testing::PrintToString(text));
+                EXPECT_EQ(kindOf(text), detail::kindOfLineByBytes(text));
+            }
+        }
+        EXPECT_EQ(kindOf(line), detail::kindOfLineByBytes(line)) << line;
     }
 }
 

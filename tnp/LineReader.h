@@ -21,15 +21,23 @@ namespace kestrove::tnp {
 // comment, or END as the whole line. Inline: the record reader asks it of every line.
 namespace detail {
 
-// The kinds of line a keyword tells, by the keyword's first letter: no letter begins more
-// than three. An empty place matches any line and tells Other, which is what a line is that
-// matched none before it.
+// The kinds of line a keyword tells, each in a place of its own found from the keyword's
+// second and third letters: those of no two keywords give the same place, so that a line is
+// compared with one keyword only, whichever it begins with. An empty place matches any line
+// and tells Other.
 struct KeywordKind {
     LineKind kind = LineKind::Other;
     ShortKeyword keyword{""};
 };
-using KindsByLetter = std::array<std::array<KeywordKind, 3>, 26>;
-consteval KindsByLetter kindsByLetter() {
+inline constexpr std::size_t kKeywordPlaces = 64;
+// The place of a line, or of a keyword, from its first eight bytes as leadingWord gives them.
+constexpr std::size_t keywordPlace(std::uint64_t leading) {
+    const std::uint64_t second = ((leading >> 8) & 0xFF) | 0x20;
+    const std::uint64_t third = ((leading >> 16) & 0xFF) | 0x20;
+    return static_cast<std::size_t>((second ^ (third << 1)) & (kKeywordPlaces - 1));
+}
+using KindsByPlace = std::array<KeywordKind, kKeywordPlaces>;
+consteval KindsByPlace kindsByPlace() {
     const KeywordKind keywords[] = {
         {LineKind::Type, ShortKeyword(kTypeKeyword)},
         {LineKind::Tops, ShortKeyword(kTopsKeyword)},
@@ -42,18 +50,16 @@ consteval KindsByLetter kindsByLetter() {
         {LineKind::Anticlockwise, ShortKeyword(kAnticlockwiseStart)},
         {LineKind::Include, ShortKeyword(kIncludePrefix)},
     };
-    KindsByLetter made{};
+    KindsByPlace made{};
     for (const KeywordKind& keyword : keywords) {
-        for (KeywordKind& place : made[(keyword.keyword.word() & 0xFF) - 'a']) {
-            if (place.kind == LineKind::Other) {
-                place = keyword;
-                break;
-            }
-        }
+        KeywordKind& place = made[keywordPlace(keyword.keyword.word())];
+        // Two keywords in one place: the build stops here, not a line later.
+        if (place.kind != LineKind::Other) throw "two keywords share a place";
+        place = keyword;
     }
     return made;
 }
-inline constexpr KindsByLetter kKindsByLetter = kindsByLetter();
+inline constexpr KindsByPlace kKindsByPlace = kindsByPlace();
 
 // The same for any line, byte by byte, where the processor does not order a word's bytes so.
 LineKind kindOfLineByBytes(std::string_view line);
@@ -68,11 +74,8 @@ inline LineKind kindOf(std::string_view line) {
         if (first == '#') return LineKind::Comment;
         static constexpr ShortKeyword kEnd{kEndLine};
         if (line.size() == kEndLine.size() && kEnd.matches(leading)) return LineKind::End;
-        const unsigned letter = static_cast<unsigned char>(first) - unsigned{'a'};
-        if (letter >= detail::kKindsByLetter.size()) return LineKind::Other;
-        for (const detail::KeywordKind& candidate : detail::kKindsByLetter[letter])
-            if (candidate.keyword.matches(leading)) return candidate.kind;
-        return LineKind::Other;
+        const detail::KeywordKind& candidate = detail::kKindsByPlace[detail::keywordPlace(leading)];
+        return candidate.keyword.matches(leading) ? candidate.kind : LineKind::Other;
     }
     return detail::kindOfLineByBytes(line);
 }
