@@ -69,9 +69,8 @@ LineKind kindOfLineByBytes(std::string_view line);
 inline LineKind kindOf(std::string_view line) {
     if constexpr (std::endian::native == std::endian::little) {
         if (line.empty()) return LineKind::Empty;
+        if (line.front() == '#') return LineKind::Comment;
         const std::uint64_t leading = leadingWord(line);
-        const char first = lowerAscii(line.front());
-        if (first == '#') return LineKind::Comment;
         static constexpr ShortKeyword kEnd{kEndLine};
         if (line.size() == kEndLine.size() && kEnd.matches(leading)) return LineKind::End;
         const detail::KeywordKind& candidate = detail::kKindsByPlace[detail::keywordPlace(leading)];
