@@ -18,6 +18,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -304,6 +306,48 @@ std::string ansiName(const std::filesystem::path& file) {
 }
 
 void useBinaryMode(std::FILE*) {}
+
+#endif
+
+#ifdef __linux__
+
+std::vector<int> allowedProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return {};
+    std::vector<int> processors;
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor)
+        if (CPU_ISSET(processor, &set)) processors.push_back(processor);
+    return processors;
+}
+
+int currentProcessor() {
+    return ::sched_getcpu();
+}
+
+bool keepOnProcessors(const std::vector<int>& processors) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int processor : processors)
+        if (processor >= 0 && processor < CPU_SETSIZE) CPU_SET(processor, &set);
+    return ::pthread_setaffinity_np(::pthread_self(), sizeof set, &set) == 0;
+}
+
+#else
+
+// Elsewhere, Windows among them, no run was measured to need its threads kept: the system
+// places them.
+std::vector<int> allowedProcessors() {
+    return {};
+}
+
+int currentProcessor() {
+    return -1;
+}
+
+bool keepOnProcessors(const std::vector<int>&) {
+    return false;
+}
 
 #endif
 

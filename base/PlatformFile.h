@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrove {
 
@@ -59,5 +60,13 @@ std::string ansiName(const std::filesystem::path& file);
 
 // A stream that carries bytes as they are: Windows would write each "\n" as "\r\n".
 void useBinaryMode(std::FILE* stream);
+
+// The processors the calling thread may run on, by number; none where the platform does not
+// say, and so where nothing is kept on a processor.
+std::vector<int> allowedProcessors();
+// The processor the calling thread runs on now; -1 where the platform does not say.
+int currentProcessor();
+// Lets the calling thread run only on these processors. False when the system refuses.
+bool keepOnProcessors(const std::vector<int>& processors);
 
 }  // namespace kestrove

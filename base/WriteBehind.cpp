@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/ProcessorPlace.h"
+
 namespace kestrove {
 
 WriteBehind::WriteBehind(FileLayer& disk, std::FILE* file)
@@ -40,6 +42,7 @@ int WriteBehind::finish() {
 }
 
 void WriteBehind::run() {
+    const ProcessorPlace place;
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return busy_ || stopping_; });

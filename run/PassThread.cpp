@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/ProcessorPlace.h"
 #include "base/TextUtil.h"
 #include "tnp/LineReader.h"
 
@@ -251,6 +252,7 @@ bool replay(const Block& block, std::size_t& number, tnp::RecordReader& reader) 
 
 void runPass(const SelectionModel& model, LineSource& master, const ScanProgress* scan,
              Handover& handover) {
+    const ProcessorPlace place;
     try {
         BlockWriter writer(handover, master);
         try {
@@ -292,6 +294,7 @@ PassEnd runPassBeside(const SelectionModel& model, LineSource& master, tnp::Reco
         return RunFilterPass(model, master, reader, &reader, scan);
     }
     PassJoin join(handover, pass);
+    const ProcessorPlace place;
     std::size_t number = 0;
     for (;;) {
         Block* block = handover.takeFull();

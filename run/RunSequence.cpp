@@ -8,6 +8,7 @@
 
 #include "base/FileNames.h"
 #include "base/PlatformFile.h"
+#include "base/ProcessorPlace.h"
 #include "base/TextFile.h"
 #include "base/TextUtil.h"
 #include "model/OutputFormats.h"
@@ -235,7 +236,11 @@ RunResult runBesideScan(SelectionModel& model, const std::filesystem::path& work
                         Dialogs& dialogs, const RunOptions& options) {
     ScanProgress progress(model);
     EarlyOutput early(model, workingDir, progress, dialogs, *options.disk);
-    const bool scanned = ScanAtStartUp(model, workingDir, dialogs, *options.scanBeside, &progress);
+    bool scanned = false;
+    {
+        const ProcessorPlace place;
+        scanned = ScanAtStartUp(model, workingDir, dialogs, *options.scanBeside, &progress);
+    }
     early.wait();
     if (!scanned) return RunResult::Failed;
     return runSequence(model, workingDir, dialogs, options, &early);
