@@ -3,6 +3,7 @@
 // measured, they took a fifth longer than kept each on a processor of its own.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
