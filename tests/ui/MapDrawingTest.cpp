@@ -122,6 +122,12 @@ TEST(MapDrawing, EveryHardCaseDrawsInTimeAtEveryZoom) {
 #ifdef KESTROVE_ASAN
     // AddressSanitizer slows the project's code several times over, though not Qt's.
     constexpr double kGenerousMilliseconds = 12000;
+#elif defined(_WIN32)
+    // The Windows build is tested under Wine, where the slowest of these takes 1.3 to 1.9 s
+    // against 0.4 to 0.6 s for the Linux build on the same machine; a machine that is busy
+    // for a while takes up to twice as long again. The drawings this test was written for, 3 s
+    // and more on Linux, would take about 9 s and more there.
+    constexpr double kGenerousMilliseconds = 6000;
 #else
     constexpr double kGenerousMilliseconds = 3000;
 #endif
