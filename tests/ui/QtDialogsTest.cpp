@@ -238,7 +238,10 @@ TEST(QtDialogs, SaveDialogOpensInTheFolderOfTheLastOutput) {
     EXPECT_EQ(seen.name, "UK_1226.air");
     answerSave(next, seen, std::nullopt);
     EXPECT_EQ(seen.folder, shownPath(chosenFolder));
+    // Windows removes a folder once nothing holds it open, and the dialog just closed may
+    // still be watching it for a moment.
     std::filesystem::remove_all(chosenFolder);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(chosenFolder); }, 5000));
     answerSave(next, seen, std::nullopt);
     EXPECT_EQ(seen.folder, shownPath(working.path()));
     EXPECT_EQ(seen.name, "UK_1226.air");
